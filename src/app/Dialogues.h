@@ -1,0 +1,74 @@
+#pragma once
+// Every message box, input box and program message window goes through here, so that a
+// test can answer them in advance and read what was asked (Dialogues::Scenario).
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace Dialogues {
+
+enum class Boutons { Ok, OuiNon, OuiNonAnnuler };
+enum class Icone { Aucune, Information, Question, Exclamation, Critique };
+enum class Reponse { Ok, Oui, Non, Annuler };
+
+// Modal message box. An empty title stands for the application title (gNomProgram).
+Reponse MsgBox(const QString& texte, Boutons boutons = Boutons::Ok, Icone icone = Icone::Aucune,
+               const QString& titre = QString());
+// Modal input box: the typed text, or "" when the user cancels.
+QString InputBox(const QString& invite, const QString& titre = QString(),
+                 const QString& defaut = QString());
+// The program's own message window (FMessage): texte, icon 1 to 7, two more lines.
+void AfficherMessage(const QString& texte, int icone, const QString& ligne1, const QString& ligne2);
+
+// One question put to the user, as a test sees it.
+struct Demande
+{
+    enum Genre { Message, Saisie, FenetreMessage };
+    Genre genre = Message;
+    QString texte;
+    QString titre;
+    QString defaut;
+    QString ligne1;
+    QString ligne2;
+    Boutons boutons = Boutons::Ok;
+    Icone icone = Icone::Aucune;
+    int iconeMessage = 0; // FenetreMessage: 1 to 7
+};
+
+// Test seam: while a Scenario lives, no dialog is shown. Each message box takes the next
+// queued answer (Ok when none is left), each input box the next queued text ("" when none
+// is left, as a Cancel), and every question is recorded.
+class Scenario
+{
+public:
+    Scenario();
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    void Repondre(Reponse reponse);
+    void Saisir(const QString& texte);
+    // Runs when the next question comes, before its answer is taken (a test can check
+    // the state of the windows at that moment).
+    void QuandDemande(std::function<void(const Demande&)> action);
+
+    const QList<Demande>& Demandes() const;
+    // The texts of the questions, in order (handy in QCOMPARE).
+    QStringList Textes() const;
+    void Effacer();
+};
+
+} // namespace Dialogues
+
+// Opening addresses and files with the desktop's default handler.
+namespace Bureau {
+bool Ouvrir(const QUrl& adresse);
+// Test seam: every address goes to `enregistreur` instead of the desktop; an empty
+// function restores the desktop.
+void DefinirOuvreur(std::function<bool(const QUrl&)> enregistreur);
+} // namespace Bureau

@@ -1,0 +1,33 @@
+#pragma once
+// The splash window: shown modally at start, it loads the main window, then after 3
+// seconds or on "&Ok" gives way to it and starts the automatic update check.
+
+#include "Fenetre.h"
+
+class QLabel;
+class QPushButton;
+
+class FLanceur : public Fenetre
+{
+    Q_OBJECT
+public:
+    FLanceur();
+
+    void Timer1_Timer();
+    void BOk_Click();
+
+    Minuterie* Timer1 = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    QLabel* LProgramNom = nullptr;
+    QLabel* LVersion = nullptr;
+    QLabel* LAuteur = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Bok = nullptr;
+    bool m_parti = false;
+};

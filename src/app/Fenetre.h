@@ -1,0 +1,134 @@
+#pragma once
+// The window layer. Every window of the program derives from Fenetre and behaves like a
+// classic desktop form:
+//   - one default instance per window kind, built on first use (Fenetres::Charger);
+//     loading runs the load code without showing the window;
+//   - shown modal (the caller waits until it closes) or not modal;
+//   - closing by any means runs the query-unload code once per attempt; once accepted the
+//     window unloads: its state is gone and the next use builds a fresh one;
+//   - positions can be given in twips (15 twips a pixel at 96 dpi) or, after
+//     EchellePixels, in pixels.
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class Fenetre : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Fenetre(QWidget* parent = nullptr);
+    ~Fenetre() override;
+
+    // Runs the load code once. Fenetres::Charger calls it; tests may call it directly.
+    void Charger();
+    // Not modal: returns at once.
+    void Afficher();
+    // Modal: returns when the window has been unloaded or hidden.
+    void AfficherModal();
+    // Closes the window (query-unload runs, and may refuse) and deletes it later.
+    // Returns false when the query-unload code refused.
+    bool Decharger();
+
+    bool EstCharge() const { return m_charge; }
+    bool EnDechargement() const { return m_dechargement; }
+
+    // Coordinates for Placer: twips by default, pixels after EchellePixels.
+    void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
+    bool EchelleEnPixels() const { return m_echellePixels; }
+    void Placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) const;
+    void DimensionnerClient(int largeur, int hauteur);
+    int VersPixels(int valeur) const;
+
+signals:
+    void Dechargee();
+    void Cachee();
+
+protected:
+    virtual void Form_Load() {}
+    // Runs each time the program shows the window.
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool& annuler) { Q_UNUSED(annuler) }
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+    void hideEvent(QHideEvent* evenement) override;
+
+private:
+    bool m_charge = false;
+    bool m_dechargement = false;
+    bool m_questionEnCours = false;
+    bool m_echellePixels = false;
+};
+
+// Registry of the default instances, by window kind (the class name, e.g. "FClasses").
+namespace Fenetres {
+
+using Fabrique = std::function<Fenetre*()>;
+
+void Enregistrer(const QString& nom, Fabrique fabrique);
+bool EstEnregistree(const QString& nom);
+
+// The loaded instance, or nullptr.
+Fenetre* Existante(const QString& nom);
+// The loaded instance, or a new one with its load code run; nullptr when the kind is not
+// part of this build.
+Fenetre* Charger(const QString& nom);
+// Unloads the instance if there is one.
+void Decharger(const QString& nom);
+// Every loaded instance.
+QList<Fenetre*> Chargees();
+
+template<class T>
+T* Charger()
+{
+    const QString nom = QString::fromLatin1(T::staticMetaObject.className());
+    if (!EstEnregistree(nom))
+        Enregistrer(nom, [] { return new T; });
+    return qobject_cast<T*>(Charger(nom));
+}
+
+template<class T>
+T* Existante()
+{
+    return qobject_cast<T*>(Existante(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+} // namespace Fenetres
+
+// A form timer: it ticks while it is enabled and its interval is not 0. The interval is
+// kept between 0 and 65535 ms; changing it restarts the count.
+class Minuterie : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Minuterie(QObject* parent = nullptr);
+
+    static constexpr int IntervalleMax = 65535;
+
+    void DefinirIntervalle(int ms);
+    int Intervalle() const { return m_intervalle; }
+    void DefinirActive(bool active);
+    bool Active() const { return m_active; }
+    // Whether a tick is due to come.
+    bool EnMarche() const { return m_timer.isActive(); }
+
+signals:
+    void Tic();
+
+private:
+    void Appliquer();
+    QTimer m_timer;
+    int m_intervalle = 0;
+    bool m_active = true;
+};
+
+namespace Twips {
+inline constexpr int ParPixel = 15;
+int VersPixels(int twips);
+int DePixels(int pixels);
+} // namespace Twips

@@ -1,0 +1,21 @@
+#pragma once
+// What the program does at its very ends, and the few calls that cross from the frame to
+// the features built in other libraries.
+
+#include <QString>
+
+#include <functional>
+
+namespace Programme {
+
+// Ends the program at once: every window closes without its query-unload code, nothing is
+// saved, and the event loops return.
+void Terminer();
+// Test seam: replaces what Terminer does (an empty function restores it).
+void DefinirFin(std::function<void()> fin);
+
+// The update check ("auto" or "manuel"); nothing until the update feature is linked in.
+void VerifierMiseAJour(const QString& mode);
+void DefinirVerificationMiseAJour(std::function<void(const QString&)> verification);
+
+} // namespace Programme

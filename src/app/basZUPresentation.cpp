@@ -1,0 +1,76 @@
+#include "basZUPresentation.h"
+#include "Fenetre.h"
+#include "Horloge.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+
+void DefinirPointeur(int forme)
+{
+    // One override at most, so that any number of hourglasses is undone by one default.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (forme == Pointeur::Sablier)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void PointeurNormal(QWidget*)
+{
+    DefinirPointeur(Pointeur::Defaut);
+}
+
+void CentrerFenetre(QWidget* fenetre)
+{
+    QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->geometry();
+    const QSize taille = fenetre->frameGeometry().size();
+    const float haut = zone.height() / 2.0f - taille.height() / 2.0f;
+    const float gauche = zone.width() / 2.0f - taille.width() / 2.0f;
+    fenetre->move(zone.x() + static_cast<int>(gauche), zone.y() + static_cast<int>(haut));
+}
+
+void EchellePixels(QWidget* fenetre)
+{
+    if (auto* f = qobject_cast<Fenetre*>(fenetre))
+        f->DefinirEchellePixels(true);
+}
+
+void PreparerFenetre(QWidget* fenetre)
+{
+    DefinirPointeur(Pointeur::Sablier);
+    CentrerFenetre(fenetre);
+}
+
+void PreparerFenetrePixels(QWidget* fenetre)
+{
+    PreparerFenetre(fenetre);
+    EchellePixels(fenetre);
+}
+
+namespace {
+void Ecrire(QWidget* fenetre, const char* nom, const QString& texte)
+{
+    if (auto* label = fenetre->findChild<QLabel*>(QLatin1String(nom)))
+        label->setText(texte);
+}
+} // namespace
+
+void AfficherHeure(QWidget* fenetre)
+{
+    Ecrire(fenetre, "L_Heure", Horloge::HeureTexte().left(8));
+}
+
+void AfficherEntete(QWidget* fenetre, const QString& titre)
+{
+    Ecrire(fenetre, "L_Societe", QString());
+    Ecrire(fenetre, "L_Titre", QLatin1Char(' ') + titre + QLatin1Char(' '));
+    Ecrire(fenetre, "L_Date", QStringLiteral(" Date : ") + Horloge::DateCourte() + QLatin1Char(' '));
+}
+
+bool HeureEgaleJour()
+{
+    return Horloge::DateCourte().left(2) == Horloge::HeureTexte().left(2);
+}

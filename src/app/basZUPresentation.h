@@ -1,0 +1,26 @@
+#pragma once
+// Small stateless routines that give every window its common look at load time.
+
+class QWidget;
+class QString;
+
+namespace Pointeur {
+inline constexpr int Defaut = 0;
+inline constexpr int Sablier = 11;
+} // namespace Pointeur
+
+// Mouse pointer for the whole application: 0 = default, 11 = hourglass.
+void DefinirPointeur(int forme);
+void PointeurNormal(QWidget* fenetre);
+// Moves the window so that its centre is the screen's centre, size unchanged.
+void CentrerFenetre(QWidget* fenetre);
+// Places given to the window's Placer are in pixels from now on (twips before).
+void EchellePixels(QWidget* fenetre);
+void PreparerFenetre(QWidget* fenetre);
+void PreparerFenetrePixels(QWidget* fenetre);
+// The window's label L_Heure shows the time of day hh:mm:ss.
+void AfficherHeure(QWidget* fenetre);
+// The window's labels L_Societe, L_Titre and L_Date.
+void AfficherEntete(QWidget* fenetre, const QString& titre);
+// True when the day of the month equals the hour (09/03/2009 at 09:15).
+bool HeureEgaleJour();

@@ -1,0 +1,31 @@
+#pragma once
+// Where the program reads and writes its files. Each place can be pointed elsewhere by a
+// test (a QTemporaryDir), never by the user: the program has no command line.
+
+#include <QString>
+
+namespace Dossiers {
+
+// The folder that holds the executable.
+QString DossierProgramme();
+// The settings file: gNomProgram + ".ini" in the program's folder when that folder is
+// writable (a copied, portable install), else in the per-user configuration folder.
+QString FichierParametres();
+// The folder that receives the exam results, with its trailing separator:
+// c:\temp\ on Windows, /var/tmp/ elsewhere.
+QString DossierResultats();
+// The per-user configuration folder (created when missing).
+QString DossierConfiguration();
+// The folder where reports are saved and the help file is looked for.
+QString DossierCourant();
+
+// Joins a folder and a file name with one separator, none added when the folder already
+// ends with one.
+QString Joindre(const QString& dossier, const QString& nom);
+
+// Test seams. An empty text restores the normal place.
+void DefinirDossierProgramme(const QString& dossier);
+void DefinirDossierConfiguration(const QString& dossier);
+void DefinirDossierResultats(const QString& dossier);
+
+} // namespace Dossiers
