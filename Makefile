@@ -28,7 +28,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 screenshots: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/app/adrelo_captures screenshots
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
 	@echo "Captures in $(BUILD)/screenshots/"
 
 clean:
