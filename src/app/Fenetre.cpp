@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHash>
 
 #include <cmath>
@@ -52,8 +53,7 @@ void Fenetre::Afficher()
 {
     Charger();
     show();
-    raise();
-    activateWindow();
+    Lever();
 }
 
 void Fenetre::AfficherModal()
@@ -66,12 +66,20 @@ void Fenetre::AfficherModal()
     connect(this, &QObject::destroyed, &boucle, &QEventLoop::quit);
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    Lever();
     if (moi && isVisible() && !m_dechargement)
         boucle.exec(QEventLoop::DialogExec);
     if (moi && !m_dechargement)
         setWindowModality(Qt::NonModal);
+}
+
+void Fenetre::Lever()
+{
+    // The offscreen platform of the tests has no stacking order to change.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    raise();
+    activateWindow();
 }
 
 bool Fenetre::Decharger()

@@ -59,6 +59,7 @@ protected:
     void hideEvent(QHideEvent* evenement) override;
 
 private:
+    void Lever();
     bool m_charge = false;
     bool m_dechargement = false;
     bool m_questionEnCours = false;

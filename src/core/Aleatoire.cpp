@@ -7,15 +7,31 @@
 
 namespace {
 
-std::mt19937& generateur()
+// A 64-bit linear congruential engine (Knuth's MMIX constants). One draw is a multiply and
+// an add: the address flicker shuffles four tables of 256 values ten times on every 5 ms
+// tick, about ten thousand draws, and a larger engine cost more than the whole budget of
+// the tick. Only the top 24 bits are used, and those are the good bits of such an engine.
+using Moteur = std::linear_congruential_engine<uint64_t, 6364136223846793005ull,
+                                               1442695040888963407ull, 0ull>;
+
+// SplitMix64 finaliser: spreads every input bit over the whole state.
+uint64_t melanger(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+Moteur& generateur()
 {
     // Seeded once at first use from the real clock and the OS entropy source.
-    static std::mt19937 gen = [] {
+    static Moteur gen = [] {
         std::random_device rd;
         const auto t = static_cast<uint64_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
-        std::seed_seq seq{rd(), rd(), static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32)};
-        return std::mt19937(seq);
+        const uint64_t entropie = (uint64_t(rd()) << 32) ^ rd();
+        return Moteur(melanger(entropie ^ melanger(t)));
     }();
     return gen;
 }
@@ -27,7 +43,7 @@ namespace Aleatoire {
 float Tirer()
 {
     // 24 bits fill a float's mantissa exactly: the result is k / 2^24, k < 2^24.
-    return static_cast<float>(generateur()() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(generateur()() >> 40) * (1.0f / 16777216.0f);
 }
 
 void Reensemencer(double lectureHorloge)
@@ -35,10 +51,10 @@ void Reensemencer(double lectureHorloge)
     uint64_t bits = 0;
     static_assert(sizeof bits == sizeof lectureHorloge);
     std::memcpy(&bits, &lectureHorloge, sizeof bits);
+    // The new state depends on the current one, which moves on at each call: the same
+    // reading never brings back an earlier sequence.
     auto& gen = generateur();
-    const uint32_t a = gen(), b = gen();
-    std::seed_seq seq{a, b, static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32)};
-    gen.seed(seq);
+    gen.seed(melanger(gen() ^ melanger(bits)));
 }
 
 void ReensemencerHorloge()
@@ -48,8 +64,7 @@ void ReensemencerHorloge()
 
 void Semer(uint64_t graine)
 {
-    std::seed_seq seq{static_cast<uint32_t>(graine), static_cast<uint32_t>(graine >> 32)};
-    generateur().seed(seq);
+    generateur().seed(melanger(graine));
 }
 
 } // namespace Aleatoire
