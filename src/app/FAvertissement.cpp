@@ -1,5 +1,6 @@
 #include "FAvertissement.h"
 #include "Globales.h"
+#include "basZUPresentation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,8 @@ void FAvertissement::Form_Load()
     Label1->setText(TexteA());
     Label2->setText(TexteB());
     Label3->setText(TexteC());
+    adjustSize();
+    CentrerFenetre(this);
 }
 
 void FAvertissement::BFermer_Click()

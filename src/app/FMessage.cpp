@@ -1,5 +1,6 @@
 #include "FMessage.h"
 #include "Images.h"
+#include "basZUPresentation.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ FMessage::FMessage()
     LTexte = new QLabel(this);
     LTexte->setObjectName(QStringLiteral("LTexte"));
     LTexte->setWordWrap(true);
-    LTexte->setMinimumWidth(320);
+    LTexte->setMinimumWidth(380);
     QFont gras = LTexte->font();
     gras.setBold(true);
     LTexte->setFont(gras);
@@ -58,6 +59,7 @@ void FMessage::Remplir(const QString& texte, int icone, const QString& ligne1, c
     m_icone = (icone >= 1 && icone <= NbIcones) ? icone : 0;
     PictMsg[0]->setPixmap(m_icone ? PictMsg[m_icone]->pixmap() : QPixmap());
     adjustSize();
+    CentrerFenetre(this);
 }
 
 void FMessage::Montrer(const QString& texte, int icone, const QString& ligne1, const QString& ligne2)
