@@ -31,5 +31,15 @@ screenshots: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
 	@echo "Captures in $(BUILD)/screenshots/"
 
+# The Debian package a lab installs: build-package/adrelo_<version>_amd64.deb
+package:
+	@scripts/install-deps
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DADRELO_TESTS=OFF $(CMAKEFLAGS)
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	rm -rf build-package/racine && dpkg-deb -x build-package/adrelo_*_amd64.deb build-package/racine
+	scripts/verifier-installation build-package/racine /usr
+	@ls build-package/adrelo_*_amd64.deb
+
 clean:
 	rm -rf $(BUILD)

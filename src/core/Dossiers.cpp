@@ -18,6 +18,19 @@ QString AvecSeparateur(QString dossier)
     return dossier;
 }
 
+// The folder a system install puts the executable in: never a portable copy.
+bool EstDossierInstallation(const QString& dossier)
+{
+#ifdef ADRELO_DOSSIER_INSTALLATION
+    if (!gDossierProgramme.isEmpty())
+        return false;
+    return QFileInfo(dossier).canonicalFilePath() == QFileInfo(QStringLiteral(ADRELO_DOSSIER_INSTALLATION)).canonicalFilePath();
+#else
+    Q_UNUSED(dossier)
+    return false;
+#endif
+}
+
 QString NomFichierParametres()
 {
     return (gNomProgram.isEmpty() ? QStringLiteral("Adrelo") : gNomProgram) + QStringLiteral(".ini");
@@ -37,7 +50,7 @@ QString FichierParametres()
 {
     const QString programme = DossierProgramme();
     const QFileInfo info(programme);
-    if (info.isDir() && info.isWritable())
+    if (info.isDir() && info.isWritable() && !EstDossierInstallation(programme))
         return Joindre(programme, NomFichierParametres());
     return Joindre(DossierConfiguration(), NomFichierParametres());
 }
