@@ -9,7 +9,7 @@ namespace {
 
 // A 64-bit linear congruential engine (Knuth's MMIX constants). One draw is a multiply and
 // an add: the address flicker shuffles four tables of 256 values ten times on every 5 ms
-// tick, about ten thousand draws, and a larger engine cost more than the whole budget of
+// tick, about ten thousand draws, and a larger engine costs more than the whole budget of
 // the tick. Only the top 24 bits are used, and those are the good bits of such an engine.
 using Moteur = std::linear_congruential_engine<uint64_t, 6364136223846793005ull,
                                                1442695040888963407ull, 0ull>;
