@@ -1,0 +1,35 @@
+#pragma once
+// What the report window does with its text, apart from the window: the name of the
+// file it saves to, the comment block, the saving and the printing.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace Rapport {
+
+// "ddMMyyyy_hhHmmMssS-" + gNomProgram + ".txt": 06122026_14H05M09S-Adrelo.txt.
+QString NomFichier(const QDateTime& instant);
+
+// The text followed by the comment between two rules of 84 dashes, each on its own line.
+QString AvecCommentaire(const QString& texte, const QString& commentaire);
+
+// Writes the text and a final CR LF in the system's 8-bit encoding. The file is replaced
+// whole or not at all. On failure returns false and says why in `erreur`.
+bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur = nullptr);
+
+enum class Impression { Faite, AucuneImprimante, Echec };
+
+// Prints the text on the default printer in "courier new" 10, one line per CR LF, over as
+// many pages as it needs. On failure `erreur` says why.
+Impression Imprimer(const QString& texte, QString* erreur = nullptr);
+
+// Test seam: where printing goes instead of the default printer (a PDF printer, or none
+// at all when the function gives nullptr). An empty function restores the default printer.
+void DefinirImprimante(std::function<std::unique_ptr<QPrinter>()> fabrique);
+
+} // namespace Rapport
