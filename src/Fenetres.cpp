@@ -2,8 +2,15 @@
 #include "Fenetre.h"
 #include "Programme.h"
 
+#ifdef HAVE_ADRELO_CALCULATOR
+#include "FCalculatrice.h"
+#endif
+
 // One block per feature library; each is compiled in when its library is part of the build.
 
 void EnregistrerFenetres()
 {
+#ifdef HAVE_ADRELO_CALCULATOR
+    Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
+#endif
 }
