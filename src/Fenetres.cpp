@@ -6,11 +6,18 @@
 #include "FCalculatrice.h"
 #endif
 
+#ifdef HAVE_ADRELO_TABLE
+#include "FTableau.h"
+#endif
+
 // One block per feature library; each is compiled in when its library is part of the build.
 
 void EnregistrerFenetres()
 {
 #ifdef HAVE_ADRELO_CALCULATOR
     Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
+#endif
+#ifdef HAVE_ADRELO_TABLE
+    Fenetres::Enregistrer(QStringLiteral("FTableau"), [] { return new FTableau; });
 #endif
 }

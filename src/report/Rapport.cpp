@@ -78,14 +78,16 @@ Impression Imprimer(const QString& texte, QString* erreur)
     if (!imprimante)
         return Impression::AucuneImprimante;
     imprimante->setDocName(QStringLiteral("Rapport ") + gNomProgram);
-    imprimante->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    imprimante->setPageMargins(QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
 
     QFont police(QStringLiteral("courier new"), 10);
     police.setStyleHint(QFont::TypeWriter);
     QTextDocument document;
     document.setDefaultFont(police);
     QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A line wider than the page (a heading glued to its rule, a long comment) goes on
+    // at the start of the next line, the way a typewriter would: nothing is cut.
+    option.setWrapMode(QTextOption::WrapAnywhere);
     document.setDefaultTextOption(option);
     document.setDocumentMargin(0);
     QString lignes = texte;
