@@ -6,8 +6,9 @@
 #include "FCalculatrice.h"
 #endif
 
-#ifdef HAVE_ADRELO_TABLE
-#include "FTableau.h"
+#ifdef HAVE_ADRELO_UPDATE
+#include "FInfosWeb.h"
+#include "basVerificationMAJ.h"
 #endif
 
 // One block per feature library; each is compiled in when its library is part of the build.
@@ -17,7 +18,8 @@ void EnregistrerFenetres()
 #ifdef HAVE_ADRELO_CALCULATOR
     Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
 #endif
-#ifdef HAVE_ADRELO_TABLE
-    Fenetres::Enregistrer(QStringLiteral("FTableau"), [] { return new FTableau; });
+#ifdef HAVE_ADRELO_UPDATE
+    Fenetres::Enregistrer(QStringLiteral("FInfosWeb"), [] { return new FInfosWeb; });
+    Programme::DefinirVerificationMiseAJour(VerifierMiseAJour);
 #endif
 }

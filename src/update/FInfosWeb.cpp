@@ -1,0 +1,147 @@
+#include "FInfosWeb.h"
+#include "Globales.h"
+#include "Images.h"
+#include "Ini.h"
+#include "basMiseAJour.h"
+#include "basVerificationMAJ.h"
+#include "basZUPresentation.h"
+#include "basConnexionWeb.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Qualifying clicks on the hidden label, counted for the life of the program.
+int gClicsCaches = 0;
+
+class LabelCliquable : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clic;
+
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override
+    {
+        if (evenement->button() != Qt::LeftButton || !clic) {
+            QLabel::mousePressEvent(evenement);
+            return;
+        }
+        evenement->accept();
+        // The click may unload the window, and this label with it.
+        const auto action = clic;
+        action();
+    }
+};
+
+QString SectionParametres()
+{
+    return gNomProgram.toLower();
+}
+
+} // namespace
+
+FInfosWeb::FInfosWeb()
+{
+    setWindowTitle(QStringLiteral("Infos Web"));
+    DefinirEchellePixels(true);
+    DimensionnerClient(470, 260);
+    ConstruireParametrage();
+    ConstruireTextes();
+    setTabOrder(CheckMAJ, BWeb);
+}
+
+void FInfosWeb::ConstruireParametrage()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(Images::Image(QStringLiteral("reseau"), QSize(96, 96)));
+    Image1->setGeometry(20, 20, 96, 96);
+
+    Frame1 = new QGroupBox(QStringLiteral("Paramètrage de la mise à jour Automatique"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(135, 15, 315, 115);
+
+    CheckMAJ = new QCheckBox(QStringLiteral("MAJ Automatique"), Frame1);
+    CheckMAJ->setObjectName(QStringLiteral("CheckMAJ"));
+    CheckMAJ->setAccessibleName(QStringLiteral("Rechercher les mises à jour au démarrage"));
+    // As wide as its caption, so that a click beside it does nothing.
+    CheckMAJ->setGeometry(15, 28, CheckMAJ->sizeHint().width(), 24);
+    connect(CheckMAJ, &QCheckBox::toggled, this, &FInfosWeb::CheckMAJ_Click);
+
+    Label2 = new QLabel(QStringLiteral("Pour télécharger AUTOMATIQUEMENT  les futures MAJ, cochez la case"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setGeometry(15, 58, 290, 44);
+}
+
+void FInfosWeb::ConstruireTextes()
+{
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(20, 145, 430, 44);
+
+    BWeb = new QPushButton(QStringLiteral("&Web"), this);
+    BWeb->setObjectName(QStringLiteral("BWeb"));
+    BWeb->setAccessibleName(QStringLiteral("Rechercher une nouvelle version maintenant"));
+    BWeb->setGeometry(185, 205, 100, 32);
+    connect(BWeb, &QPushButton::clicked, this, &FInfosWeb::BWeb_Click);
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(20, 240, 430, 18);
+    Label4->hide();
+
+    // Transparent and without caption, over the picture.
+    auto* trigger = new LabelCliquable(this);
+    trigger->setObjectName(QStringLiteral("Label1"));
+    trigger->setAccessibleName(QStringLiteral("Image du réseau"));
+    trigger->setAttribute(Qt::WA_TranslucentBackground);
+    trigger->setGeometry(Image1->geometry());
+    trigger->raise();
+    trigger->clic = [this] { Label1_Click(); };
+    Label1 = trigger;
+}
+
+void FInfosWeb::Form_Load()
+{
+    PreparerFenetrePixels(this);
+    gModeMAJ = LireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"));
+    // Ticking the box here runs CheckMAJ_Click, which writes the mode back in lower case.
+    if (gModeMAJ.toLower() == QLatin1String("auto"))
+        CheckMAJ->setChecked(true);
+    Label3->setText(QStringLiteral("Pour télécharger MAINTENANT la dernière version ...") + CRLF
+                    + QStringLiteral("cliquez sur le bouton WEB..."));
+    Label4->setText(Web::DossierTelechargement().toString());
+    PointeurNormal(this);
+}
+
+void FInfosWeb::CheckMAJ_Click()
+{
+    EcrireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"),
+              CheckMAJ->isChecked() ? QStringLiteral("auto") : QStringLiteral("manuel"));
+}
+
+void FInfosWeb::BWeb_Click()
+{
+    // The window may be gone when the check returns: nothing here touches it afterwards.
+    VerifierMiseAJour(QStringLiteral("manuel"));
+}
+
+void FInfosWeb::Label1_Click()
+{
+    if (!HeureEgaleJour())
+        return;
+    if (gClicsCaches < ClicsAvantJeu) {
+        ++gClicsCaches;
+        return;
+    }
+    gClicsCaches = 0;
+    Decharger();
+    if (Fenetre* jeu = Fenetres::Charger(QStringLiteral("FEgg")))
+        jeu->Afficher();
+}

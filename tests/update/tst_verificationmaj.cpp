@@ -1,0 +1,432 @@
+// The update check against a real HTTP server on 127.0.0.1.
+#include "Dialogues.h"
+#include "Essais.h"
+#include "Globales.h"
+#include "ServeurEssai.h"
+#include "basMiseAJour.h"
+#include "basVerificationMAJ.h"
+#include "basConnexionWeb.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using Dialogues::Icone;
+using Dialogues::Reponse;
+using Conduite = ServeurEssai::Conduite;
+
+Q_DECLARE_METATYPE(Dialogues::Reponse)
+Q_DECLARE_METATYPE(ServeurEssai::Conduite)
+
+namespace {
+
+const QString NonConnecte = QStringLiteral("Vous n'êtes pas connecté à internet, vérification impossible.");
+const QString Aucune = QStringLiteral("Aucune nouvelle version n'est disponible.");
+const QString ErreurLecture = QStringLiteral("Erreur lors de la lecture du fichier distant.");
+const QString Locale = QStringLiteral("20090309-17h00");
+constexpr int Delai = 300;
+
+QByteArray Versions(const QByteArray& version, const QByteArray& infos = "Corrections",
+                    const QByteArray& url = "http://127.0.0.1/download/distribrelo.zip")
+{
+    return "[Adrelo]\r\nVersion=" + version + "\r\nInfos=" + infos + "\r\nURL=" + url + "\r\n";
+}
+
+void EcrireParametres(const QByteArray& maj)
+{
+    QFile f(FichierParametres());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[adrelo]\r\nURL=http://127.0.0.1/download/distribrelo.zip\r\nVersion=20090309-17h00\r\nMAJ=" + maj
+            + "\r\nInfos=Mise \xc3\xa0 jour\r\n");
+}
+
+// Peak resident memory of this process, in KiB (0 when the system does not tell).
+qint64 MemoireMax(const char* champ = "VmHWM:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith(champ))
+            return ligne.mid(qstrlen(champ)).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+bool RemettreMemoireMaxAZero()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// A widget that counts its paint events.
+class Toile : public QWidget
+{
+public:
+    int peintures = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++peintures;
+        QPainter(this).fillRect(rect(), Qt::white);
+    }
+};
+
+} // namespace
+
+class TestVerificationMAJ : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ServeurEssai> serveur;
+    QList<QUrl> ouvertes;
+
+    // Runs the check and returns how long it took, in milliseconds.
+    qint64 Verifier(const QString& mode)
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        VerifierMiseAJour(mode);
+        return chrono.elapsed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Essais::Preparer();
+        Web::DefinirDelai(Delai);
+        Bureau::DefinirOuvreur([this](const QUrl& adresse) {
+            ouvertes.append(adresse);
+            return true;
+        });
+    }
+
+    void init()
+    {
+        serveur = std::make_unique<ServeurEssai>();
+        QVERIFY(serveur->Ecoute());
+        serveur->Definir(QStringLiteral("/"), Conduite::Repondre, "Bienvenue");
+        Web::DefinirServeur(serveur->Adresse(QStringLiteral("/download/")), serveur->Adresse(QStringLiteral("/")));
+        EcrireParametres("auto");
+        ouvertes.clear();
+    }
+
+    void cleanup()
+    {
+        serveur.reset();
+        Essais::ToutFermer();
+    }
+
+    void versionPlusRecente_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("distante");
+        QTest::addColumn<bool>("plusRecente");
+        QTest::newRow("le lendemain") << Locale << "20090310-17h00" << true;
+        QTest::newRow("une heure plus tard") << Locale << "20090309-18h00" << true;
+        QTest::newRow("la même") << Locale << Locale << false;
+        QTest::newRow("la veille") << Locale << "20090308-17h00" << false;
+        QTest::newRow("la même suivie d'autre chose") << Locale << "20090309-17h00-beta2" << false;
+        QTest::newRow("la même en capitales") << Locale << "20090309-17H00" << false;
+        QTest::newRow("vide") << Locale << "" << false;
+        QTest::newRow("aucune installée") << "0" << "20090309-17h00" << true;
+    }
+
+    void versionPlusRecente()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, distante);
+        QFETCH(bool, plusRecente);
+        QCOMPARE(VersionPlusRecente(locale, distante), plusRecente);
+    }
+
+    void comparaisonAvecLeServeur_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("textes");
+        const QString question = QStringLiteral(
+            "Vous disposez actuellement de la version : 20090309-17h00\r\n\r\n"
+            "Une nouvelle version du logiciel est disponible :\r\n"
+            "Il s'agit de la version 20090310-09h30\r\n\r\n"
+            "Les nouveautés de cette version :\r\n"
+            "Sous-réseaux corrigés\r\n\r\n"
+            "Souhaitez-vous télécharger cette nouvelle version ?");
+        const QByteArray lendemain = Versions("20090310-09h30", "Sous-r\xc3\xa9seaux corrig\xc3\xa9s");
+        QTest::newRow("lendemain, sur demande") << lendemain << "manuel" << QStringList{question};
+        QTest::newRow("lendemain, au démarrage") << lendemain << "auto" << QStringList{question};
+        QTest::newRow("lendemain, section en minuscules")
+            << QByteArray(lendemain).replace("[Adrelo]", "[adrelo]") << "manuel" << QStringList{question};
+        QTest::newRow("lendemain, fichier en Latin-1")
+            << Versions("20090310-09h30", "Sous-r\xe9seaux corrig\xe9s") << "manuel" << QStringList{question};
+        QTest::newRow("même version, sur demande") << Versions("20090309-17h00") << "manuel" << QStringList{Aucune};
+        QTest::newRow("même version, au démarrage") << Versions("20090309-17h00") << "auto" << QStringList{};
+        QTest::newRow("veille") << Versions("20090308-17h00") << "manuel" << QStringList{Aucune};
+        QTest::newRow("même tampon suivi d'autre chose")
+            << Versions("20090309-17h00 et plus") << "manuel" << QStringList{Aucune};
+        QTest::newRow("sans la section du programme")
+            << QByteArray(lendemain).replace("[Adrelo]", "[Autre]") << "manuel" << QStringList{Aucune};
+        QTest::newRow("sans Version")
+            << QByteArray("[Adrelo]\r\nInfos=Rien\r\nURL=http://127.0.0.1/\r\n") << "manuel" << QStringList{Aucune};
+        QTest::newRow("vide") << QByteArray() << "manuel" << QStringList{Aucune};
+
+        // At most 64 KiB are read: a file of exactly that length is fine, one byte more is not.
+        QByteArray juste = lendemain;
+        juste.append(QByteArray(Web::TailleMaxTelechargement - juste.size() - 2, ';')).append("\r\n");
+        QTest::newRow("64 Kio tout juste") << juste << "manuel" << QStringList{question};
+        QTest::newRow("64 Kio et un octet") << juste + ";" << "manuel" << QStringList{ErreurLecture};
+        QTest::newRow("64 Kio et un octet, au démarrage") << juste + ";" << "auto" << QStringList{ErreurLecture};
+        QTest::newRow("fichier binaire") << Versions("20090310-09h30").append('\0').append("\x01\x02") << "manuel"
+                                         << QStringList{ErreurLecture};
+    }
+
+    void comparaisonAvecLeServeur()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, textes);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, fichier);
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Non);
+        Verifier(mode);
+        QCOMPARE(scenario.Textes(), textes);
+        QCOMPARE(serveur->Requetes(QStringLiteral("/download/versions.ini")), 1);
+        QVERIFY(ouvertes.isEmpty());
+        if (textes.isEmpty())
+            return;
+        const Dialogues::Demande& d = scenario.Demandes().first();
+        QCOMPARE(d.titre, QStringLiteral("Adrelo")); // the application title
+        if (d.texte == Aucune) {
+            QCOMPARE(d.icone, Icone::Exclamation);
+            QCOMPARE(d.boutons, Dialogues::Boutons::Ok);
+        } else if (d.texte == ErreurLecture) {
+            QCOMPARE(d.icone, Icone::Critique);
+            QCOMPARE(d.boutons, Dialogues::Boutons::Ok);
+        } else {
+            QCOMPARE(d.icone, Icone::Question);
+            QCOMPARE(d.boutons, Dialogues::Boutons::OuiNon);
+        }
+    }
+
+    void ouiOuvreLeNavigateur_data()
+    {
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<QString>("ouverte");
+        QTest::newRow("http") << QByteArray("http://127.0.0.1/download/distribrelo-1.1.zip")
+                              << "http://127.0.0.1/download/distribrelo-1.1.zip";
+        QTest::newRow("HTTPS en capitales") << QByteArray("HTTPS://127.0.0.1:8443/dl?v=2")
+                                            << "https://127.0.0.1:8443/dl?v=2";
+    }
+
+    void ouiOuvreLeNavigateur()
+    {
+        QFETCH(QByteArray, url);
+        QFETCH(QString, ouverte);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre,
+                         Versions("20090310-09h30", "Nouveau", url));
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Oui);
+        Verifier(QStringLiteral("auto"));
+        QCOMPARE(scenario.Demandes().size(), 1);
+        QCOMPARE(ouvertes, QList<QUrl>{QUrl(ouverte)});
+    }
+
+    // The address comes from the network: nothing but a web address reaches the browser.
+    void adresseNonWebJamaisOuverte_data()
+    {
+        QTest::addColumn<QByteArray>("url");
+        QTest::newRow("fichier local") << QByteArray("file:///etc/passwd");
+        QTest::newRow("javascript") << QByteArray("javascript:alert(1)");
+        QTest::newRow("programme local") << QByteArray("/usr/bin/xterm");
+        QTest::newRow("programme Windows") << QByteArray("C:\\Windows\\system32\\calc.exe");
+        QTest::newRow("ftp") << QByteArray("ftp://127.0.0.1/distribrelo.zip");
+        QTest::newRow("http sans hôte") << QByteArray("http://");
+        QTest::newRow("vide") << QByteArray();
+    }
+
+    void adresseNonWebJamaisOuverte()
+    {
+        QFETCH(QByteArray, url);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre,
+                         Versions("20090310-09h30", "Nouveau", url));
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Oui);
+        Verifier(QStringLiteral("manuel"));
+        QVERIFY(ouvertes.isEmpty());
+        QCOMPARE(scenario.Demandes().size(), 2);
+        const Dialogues::Demande& refus = scenario.Demandes().at(1);
+        QCOMPARE(refus.texte, QStringLiteral("L'adresse de téléchargement proposée n'est pas valide :\r\n")
+                                  + QString::fromUtf8(url));
+        QCOMPARE(refus.icone, Icone::Critique);
+    }
+
+    void navigateurIndisponible()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+        Bureau::DefinirOuvreur([](const QUrl&) { return false; });
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Oui);
+        Verifier(QStringLiteral("manuel"));
+        Bureau::DefinirOuvreur([this](const QUrl& adresse) {
+            ouvertes.append(adresse);
+            return true;
+        });
+        QCOMPARE(scenario.Textes().size(), 2);
+        QCOMPARE(scenario.Textes().at(1), QStringLiteral("Le navigateur Web n'a pas pu être ouvert à l'adresse :\r\n"
+                                                         "http://127.0.0.1/download/distribrelo.zip"));
+    }
+
+    // No answer to the connectivity test: the download is never tried.
+    void pasDeConnexion_data()
+    {
+        QTest::addColumn<bool>("serveurMuet");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("textes");
+        QTest::newRow("connexion refusée, au démarrage") << false << "auto" << QStringList{};
+        QTest::newRow("connexion refusée, sur demande") << false << "manuel" << QStringList{NonConnecte};
+        QTest::newRow("serveur muet, au démarrage") << true << "auto" << QStringList{};
+        QTest::newRow("serveur muet, sur demande") << true << "manuel" << QStringList{NonConnecte};
+    }
+
+    void pasDeConnexion()
+    {
+        QFETCH(bool, serveurMuet);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, textes);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+        serveur->Definir(QStringLiteral("/muet"), Conduite::Muet);
+        Web::DefinirServeur(serveur->Adresse(QStringLiteral("/download/")),
+                            serveurMuet ? serveur->Adresse(QStringLiteral("/muet"))
+                                        : ServeurEssai::AdresseSansServeur());
+        Dialogues::Scenario scenario;
+        const qint64 duree = Verifier(mode);
+        QCOMPARE(scenario.Textes(), textes);
+        if (!textes.isEmpty())
+            QCOMPARE(scenario.Demandes().first().icone, Icone::Critique);
+        QCOMPARE(serveur->Requetes(QStringLiteral("/download/versions.ini")), 0);
+        QVERIFY2(duree < 5 * Delai, qPrintable(QString::number(duree)));
+        if (serveurMuet)
+            QCOMPARE(serveur->Requetes(QStringLiteral("/muet")), 1);
+    }
+
+    void echecDuTelechargement_data()
+    {
+        QTest::addColumn<Conduite>("conduite");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("404, au démarrage") << Conduite::Erreur404 << "auto";
+        QTest::newRow("404, sur demande") << Conduite::Erreur404 << "manuel";
+        QTest::newRow("connexion fermée, au démarrage") << Conduite::Fermer << "auto";
+        QTest::newRow("connexion fermée, sur demande") << Conduite::Fermer << "manuel";
+        QTest::newRow("jamais de réponse, au démarrage") << Conduite::Muet << "auto";
+        QTest::newRow("jamais de réponse, sur demande") << Conduite::Muet << "manuel";
+        QTest::newRow("10 Mo, sur demande") << Conduite::Enorme << "manuel";
+    }
+
+    void echecDuTelechargement()
+    {
+        QFETCH(Conduite, conduite);
+        QFETCH(QString, mode);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), conduite);
+        Dialogues::Scenario scenario;
+        const qint64 duree = Verifier(mode);
+        QCOMPARE(scenario.Textes(), QStringList{ErreurLecture});
+        QCOMPARE(scenario.Demandes().first().icone, Icone::Critique);
+        // A connection closed before any answer is tried once more by the network layer.
+        QVERIFY(serveur->Requetes(QStringLiteral("/download/versions.ini")) >= 1);
+        QVERIFY2(duree < 5 * Delai, qPrintable(QString::number(duree)));
+        QVERIFY(ouvertes.isEmpty());
+    }
+
+    // Refusing a long answer must not first take it all in.
+    void reponseEnormeMemoireBornee()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Enorme);
+        // With a long enough wait the whole body could have been taken in.
+        Web::DefinirDelai(10000);
+        const qint64 avant = MemoireMax("VmRSS:");
+        if (!RemettreMemoireMaxAZero() || avant == 0)
+            QSKIP("the system does not report the peak memory of a process");
+        Dialogues::Scenario scenario;
+        Verifier(QStringLiteral("manuel"));
+        const qint64 croissance = MemoireMax() - avant;
+        Web::DefinirDelai(Delai);
+        QVERIFY2(croissance < 4 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissance)));
+        QCOMPARE(scenario.Textes(), QStringList{ErreurLecture});
+        QTRY_VERIFY(serveur->OctetsEnormesEnvoyes() > 0);
+        QVERIFY(serveur->OctetsEnormesEnvoyes() < ServeurEssai::TailleEnorme);
+    }
+
+    void modeManuelDansLesParametres_data()
+    {
+        QTest::addColumn<QByteArray>("maj");
+        QTest::addColumn<int>("requetesAuDemarrage");
+        QTest::newRow("manuel") << QByteArray("manuel") << 0;
+        QTest::newRow("MANUEL") << QByteArray("MANUEL") << 0;
+        QTest::newRow("auto") << QByteArray("auto") << 2;
+        QTest::newRow("vide") << QByteArray() << 2;
+    }
+
+    void modeManuelDansLesParametres()
+    {
+        QFETCH(QByteArray, maj);
+        QFETCH(int, requetesAuDemarrage);
+        EcrireParametres(maj);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090309-17h00"));
+        Dialogues::Scenario scenario;
+        Verifier(QStringLiteral("auto"));
+        QCOMPARE(serveur->RequetesTotales(), requetesAuDemarrage);
+        QCOMPARE(scenario.Textes(), QStringList{});
+        // On request the check always runs.
+        Verifier(QStringLiteral("manuel"));
+        QCOMPARE(serveur->RequetesTotales(), requetesAuDemarrage + 2);
+        QCOMPARE(scenario.Textes(), QStringList{Aucune});
+    }
+
+    // The version read at each check is the one of the settings file at that moment.
+    void versionLocaleRelueAChaqueVerification()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+        QFile::remove(FichierParametres());
+        gVersionLocale = Locale;
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Non);
+        Verifier(QStringLiteral("auto"));
+        QCOMPARE(scenario.Textes().size(), 1);
+        QVERIFY(scenario.Textes().first().startsWith(QStringLiteral("Vous disposez actuellement de la version : 0\r\n")));
+    }
+
+    void lesFenetresSeRedessinentPendantLAttente()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Muet);
+        Toile toile;
+        toile.resize(100, 100);
+        toile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toile));
+        QTimer demande;
+        connect(&demande, &QTimer::timeout, &toile, qOverload<>(&QWidget::update));
+        demande.start(20);
+        int peinturesPendant = -1;
+        int verificationsImbriquees = 0;
+        // A second check asked for while the first waits must not start.
+        QTimer::singleShot(Delai / 2, this, [&] {
+            peinturesPendant = toile.peintures;
+            VerifierMiseAJour(QStringLiteral("manuel"));
+            ++verificationsImbriquees;
+        });
+        const int avant = toile.peintures;
+        Dialogues::Scenario scenario;
+        Verifier(QStringLiteral("manuel"));
+        demande.stop();
+        QCOMPARE(verificationsImbriquees, 1);
+        QVERIFY2(peinturesPendant > avant, qPrintable(QStringLiteral("%1 -> %2").arg(avant).arg(peinturesPendant)));
+        QCOMPARE(scenario.Textes(), QStringList{ErreurLecture});
+        QCOMPARE(serveur->Requetes(QStringLiteral("/download/versions.ini")), 1);
+    }
+};
+
+QTEST_MAIN(TestVerificationMAJ)
+#include "tst_verificationmaj.moc"
