@@ -6,6 +6,10 @@
 #include "FCalculatrice.h"
 #endif
 
+#ifdef HAVE_ADRELO_TABLE
+#include "FTableau.h"
+#endif
+
 #ifdef HAVE_ADRELO_UPDATE
 #include "FInfosWeb.h"
 #include "basVerificationMAJ.h"
@@ -17,6 +21,9 @@ void EnregistrerFenetres()
 {
 #ifdef HAVE_ADRELO_CALCULATOR
     Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
+#endif
+#ifdef HAVE_ADRELO_TABLE
+    Fenetres::Enregistrer(QStringLiteral("FTableau"), [] { return new FTableau; });
 #endif
 #ifdef HAVE_ADRELO_UPDATE
     Fenetres::Enregistrer(QStringLiteral("FInfosWeb"), [] { return new FInfosWeb; });
