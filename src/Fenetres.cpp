@@ -2,6 +2,10 @@
 #include "Fenetre.h"
 #include "Programme.h"
 
+#ifdef HAVE_ADRELO_SUBNETS
+#include "FSousReseau.h"
+#endif
+
 #ifdef HAVE_ADRELO_CALCULATOR
 #include "FCalculatrice.h"
 #endif
@@ -19,6 +23,9 @@
 
 void EnregistrerFenetres()
 {
+#ifdef HAVE_ADRELO_SUBNETS
+    Fenetres::Enregistrer(QStringLiteral("FSousReseau"), [] { return new FSousReseau; });
+#endif
 #ifdef HAVE_ADRELO_CALCULATOR
     Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
 #endif
