@@ -19,6 +19,11 @@
 #include "basVerificationMAJ.h"
 #endif
 
+#ifdef HAVE_ADRELO_ABOUT
+#include "FAbout.h"
+#include "FEgg.h"
+#endif
+
 // One block per feature library; each is compiled in when its library is part of the build.
 
 void EnregistrerFenetres()
@@ -35,5 +40,9 @@ void EnregistrerFenetres()
 #ifdef HAVE_ADRELO_UPDATE
     Fenetres::Enregistrer(QStringLiteral("FInfosWeb"), [] { return new FInfosWeb; });
     Programme::DefinirVerificationMiseAJour(VerifierMiseAJour);
+#endif
+#ifdef HAVE_ADRELO_ABOUT
+    Fenetres::Enregistrer(QStringLiteral("FAbout"), [] { return new FAbout; });
+    Fenetres::Enregistrer(QStringLiteral("FEgg"), [] { return new FEgg; });
 #endif
 }
