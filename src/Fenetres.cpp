@@ -10,6 +10,10 @@
 #include "FCalculatrice.h"
 #endif
 
+#ifdef HAVE_ADRELO_SUPERNETS
+#include "FSurReseau.h"
+#endif
+
 #ifdef HAVE_ADRELO_TABLE
 #include "FTableau.h"
 #endif
@@ -33,6 +37,9 @@ void EnregistrerFenetres()
 #endif
 #ifdef HAVE_ADRELO_CALCULATOR
     Fenetres::Enregistrer(QStringLiteral("FCalculatrice"), [] { return new FCalculatrice; });
+#endif
+#ifdef HAVE_ADRELO_SUPERNETS
+    Fenetres::Enregistrer(QStringLiteral("FSurReseau"), [] { return new FSurReseau; });
 #endif
 #ifdef HAVE_ADRELO_TABLE
     Fenetres::Enregistrer(QStringLiteral("FTableau"), [] { return new FTableau; });

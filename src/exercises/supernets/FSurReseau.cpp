@@ -1,0 +1,477 @@
+#include "FSurReseau.h"
+#include "Dialogues.h"
+#include "FPrincipal.h"
+#include "Images.h"
+#include "basZUPresentation.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kBlanc(255, 255, 255);
+const QColor kRouge(255, 0, 0);
+constexpr int kCoteVisage = 48;
+
+QString NomIndice(const char* nom, int i)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(i);
+}
+
+// A row of four octet boxes; `role` completes "Octet n ..." for screen readers.
+std::array<QLineEdit*, 4> CasesOctets(QWidget* parent, const char* nom, const QString& role, int largeur,
+                                      bool lectureSeule)
+{
+    std::array<QLineEdit*, 4> cases{};
+    for (int i = 1; i <= 4; ++i) {
+        auto* t = new QLineEdit(parent);
+        t->setObjectName(NomIndice(nom, i));
+        t->setAccessibleName(QStringLiteral("Octet %1 %2").arg(i).arg(role));
+        t->setAlignment(Qt::AlignCenter);
+        t->setFixedWidth(largeur);
+        t->setReadOnly(lectureSeule);
+        if (lectureSeule)
+            t->setFocusPolicy(Qt::NoFocus);
+        cases[i - 1] = t;
+    }
+    return cases;
+}
+
+std::array<QLabel*, 4> LabelsOctets(QWidget* parent, const char* nom, const QString& accessible, int largeur)
+{
+    std::array<QLabel*, 4> labels{};
+    for (int i = 1; i <= 4; ++i) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(NomIndice(nom, i));
+        l->setAccessibleName(accessible.arg(i));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setFixedWidth(largeur);
+        labels[i - 1] = l;
+    }
+    return labels;
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setAccessibleName(QString(texte).remove(u'&'));
+    b->setToolTip(bulle);
+    return b;
+}
+
+void Colorier(QLineEdit* t, const QColor& couleur)
+{
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, couleur); // every colour group: the mark stays once disabled
+    t->setPalette(p);
+}
+
+template<class Case>
+void RangerOctets(QGridLayout* grille, int ligne, int colonne, const std::array<Case*, 4>& cases)
+{
+    for (int i = 0; i < 4; ++i)
+        grille->addWidget(cases[i], ligne, colonne + i, Qt::AlignCenter);
+}
+
+} // namespace
+
+FSurReseau::FSurReseau()
+{
+    setWindowTitle(QStringLiteral("Les sur-réseaux (SUPERnet)"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    ConstruireSujet();
+    ConstruirePropositions();
+    ConstruireSolution();
+    ConstruireBoutons();
+    ConstruireCompteurs();
+    Disposer();
+
+    Timer1 = new Minuterie(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->DefinirIntervalle(5);
+    connect(Timer1, &Minuterie::Tic, this, &FSurReseau::Timer1_Timer);
+}
+
+void FSurReseau::ConstruireSujet()
+{
+    Label1 = Libelle(this, "Label1", QStringLiteral("Création d'un agrégat de "));
+    LTailleBloc = Libelle(this, "LTailleBloc", QStringLiteral("2"));
+    LTailleBloc->setAccessibleName(QStringLiteral("Nombre de réseaux de classe C du bloc"));
+    LTailleBloc->setAlignment(Qt::AlignCenter);
+    LTailleBloc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LTailleBloc->setMinimumWidth(56);
+    QFont gras = LTailleBloc->font();
+    gras.setBold(true);
+    LTailleBloc->setFont(gras);
+    Label2 = Libelle(this, "Label2", QStringLiteral("adresses RÉSEAU de classe C contigües"));
+    Label3 = Libelle(this, "Label3", QStringLiteral("Première adresse réseau du bloc"));
+    LOctet = LabelsOctets(this, "LOctet", QStringLiteral("Octet %1 de la première adresse réseau du bloc"), 48);
+    for (QLabel* l : LOctet)
+        l->setFont(gras);
+}
+
+void FSurReseau::ConstruirePropositions()
+{
+    FPropositions = new QGroupBox(QStringLiteral("Vos Propositions ...."), this);
+    FPropositions->setObjectName(QStringLiteral("FPropositions"));
+    Label5 = Libelle(FPropositions, "Label5", QStringLiteral("Quelle est la dernière adresse réseau du bloc"));
+    Label7 = Libelle(FPropositions, "Label7", QStringLiteral("Quel est le masque du  SUPERNET"));
+    Label8 = Libelle(FPropositions, "Label8", QStringLiteral("Quelle est l'adresse RESEAU  du  SUPERNET"));
+    TIpOctet = CasesOctets(FPropositions, "TIpOctet", QStringLiteral("de votre dernière adresse réseau du bloc"), 48, false);
+    TMasqueOctet = CasesOctets(FPropositions, "TMasqueOctet", QStringLiteral("de votre masque du supernet"), 48, false);
+    TsrOctet = CasesOctets(FPropositions, "TsrOctet", QStringLiteral("de votre adresse réseau du supernet"), 48, false);
+    for (const auto& rangee : {TIpOctet, TMasqueOctet, TsrOctet})
+        for (QLineEdit* t : rangee)
+            Colorier(t, kBlanc);
+
+    auto* grille = new QGridLayout(FPropositions);
+    grille->setVerticalSpacing(4);
+    int ligne = 0;
+    const std::pair<QLabel*, std::array<QLineEdit*, 4>> rangees[] = {
+        {Label5, TIpOctet}, {Label7, TMasqueOctet}, {Label8, TsrOctet}};
+    for (const auto& [libelle, cases] : rangees) {
+        if (ligne > 0)
+            grille->setRowMinimumHeight(ligne++, 8);
+        grille->addWidget(libelle, ligne++, 0, 1, 4);
+        RangerOctets(grille, ligne++, 0, cases);
+    }
+    grille->setRowStretch(ligne, 1);
+}
+
+void FSurReseau::ConstruireSolution()
+{
+    FSolution = new QGroupBox(QStringLiteral("La solution  : "), this);
+    FSolution->setObjectName(QStringLiteral("FSolution"));
+    // Hidden until the correction, without the window changing its size.
+    QSizePolicy politique = FSolution->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    FSolution->setSizePolicy(politique);
+
+    const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const int largeurBinaire = QFontMetrics(fixe).horizontalAdvance(QStringLiteral("00000000")) + 14;
+    TSolIpOctet = CasesOctets(FSolution, "TSolIpOctet", QStringLiteral("de la dernière adresse du bloc (solution)"), 48, true);
+    TSolBinDebIpOctet = CasesOctets(FSolution, "TSolBinDebIpOctet", QStringLiteral("de la première adresse en binaire"),
+                                    largeurBinaire, true);
+    TSolBinIpOctet = CasesOctets(FSolution, "TSolBinIpOctet", QStringLiteral("de la dernière adresse en binaire"),
+                                 largeurBinaire, true);
+    LBinCommune = LabelsOctets(FSolution, "LBinCommune", QStringLiteral("Groupe %1 de la chaîne binaire commune"),
+                               largeurBinaire);
+    TsolMasqueOctet = CasesOctets(FSolution, "TsolMasqueOctet", QStringLiteral("du masque du supernet (solution)"), 48, true);
+    TSolsrOctet = CasesOctets(FSolution, "TSolsrOctet", QStringLiteral("de l'adresse réseau du supernet (solution)"), 48,
+                              true);
+    for (const auto& rangee : {TSolBinDebIpOctet, TSolBinIpOctet})
+        for (QLineEdit* t : rangee)
+            t->setFont(fixe);
+    for (QLabel* l : LBinCommune)
+        l->setFont(fixe);
+    BComplement = Bouton(FSolution, "BComplement", QStringLiteral("&Complément à lire"),
+                         QStringLiteral("Ce que le masque trouvé représente"));
+
+    auto* grille = new QGridLayout(FSolution);
+    grille->setVerticalSpacing(6);
+    const auto ranger = [&](int ligne, const char* nom, const QString& texte, const auto& cases) {
+        grille->addWidget(Libelle(FSolution, nom, texte), ligne, 0);
+        RangerOctets(grille, ligne, 1, cases);
+    };
+    ranger(0, "Label10", QStringLiteral("Dernière adresse du bloc"), TSolIpOctet);
+    ranger(1, "Label6", QStringLiteral("Première adresse en BINAIRE"), TSolBinDebIpOctet);
+    ranger(2, "Label9", QStringLiteral("Dernière adresse en BINAIRE"), TSolBinIpOctet);
+    ranger(3, "Label13", QStringLiteral("Chaîne binaire commune"), LBinCommune);
+    ranger(4, "Label11", QStringLiteral("Masque du SUPERNET"), TsolMasqueOctet);
+    ranger(5, "Label12", QStringLiteral("Adresse réseau du SUPERNET"), TSolsrOctet);
+    grille->addWidget(BComplement, 6, 1, 1, 4, Qt::AlignRight);
+    grille->setRowStretch(7, 1);
+    FSolution->hide();
+}
+
+void FSurReseau::ConstruireBoutons()
+{
+    Bcommencer = Bouton(this, "Bcommencer", QStringLiteral("&Générer"), QStringLiteral("Pour démarrer le générateur de sujet"));
+    bArreter = Bouton(this, "bArreter", QStringLiteral("&Arrêter"), QStringLiteral("Pour arrêter le générateur de sujet"));
+    BReponse = Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QStringLiteral("Pour voir le corrigé"));
+    BRetour = Bouton(this, "BRetour", QStringLiteral("&Retour"), QStringLiteral("Retour au menu principal"));
+    Bcommencer->hide();
+    connect(Bcommencer, &QPushButton::clicked, this, &FSurReseau::Bcommencer_Click);
+    connect(bArreter, &QPushButton::clicked, this, &FSurReseau::bArreter_Click);
+    connect(BReponse, &QPushButton::clicked, this, &FSurReseau::BReponse_Click);
+    connect(BRetour, &QPushButton::clicked, this, &FSurReseau::BRetour_Click);
+    connect(BComplement, &QPushButton::clicked, this, &FSurReseau::BComplement_Click);
+}
+
+void FSurReseau::ConstruireCompteurs()
+{
+    LNombreExo = Libelle(this, "LNombreExo", QStringLiteral("Nombre d'exercice(s) :"));
+    LNombreErreur = Libelle(this, "LNombreErreur", QStringLiteral("Nombre d'erreur(s) :"));
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    ImaVisage = new QLabel(Frame2);
+    ImaVisage->setObjectName(QStringLiteral("ImaVisage"));
+    ImaVisage->setAccessibleName(QStringLiteral("Appréciation de la dernière réponse"));
+    ImaVisage->setFixedSize(kCoteVisage, kCoteVisage);
+    auto* pile = new QVBoxLayout(Frame2);
+    pile->addWidget(ImaVisage, 0, Qt::AlignCenter);
+
+    // The three source pictures, never shown: the face on view is a copy of one of them.
+    const struct
+    {
+        QLabel** label;
+        const char* nom;
+        const char* image;
+    } sources[] = {{&ImaGagne, "ImaGagne", "visage_gagne"},
+                   {&ImaNeutre, "ImaNeutre", "visage_neutre"},
+                   {&ImaPerdu, "ImaPerdu", "visage_perdu"}};
+    for (const auto& source : sources) {
+        *source.label = new QLabel(this);
+        (*source.label)->setObjectName(QLatin1String(source.nom));
+        (*source.label)->setPixmap(Images::Image(QLatin1String(source.image), QSize(kCoteVisage, kCoteVisage)));
+        (*source.label)->hide();
+    }
+}
+
+void FSurReseau::Disposer()
+{
+    auto* pile = new QVBoxLayout(this);
+    // Not resizable; the hidden solution keeps its place, so the size never changes.
+    pile->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* sujet = new QHBoxLayout;
+    sujet->addWidget(Label1);
+    sujet->addWidget(LTailleBloc);
+    sujet->addWidget(Label2);
+    sujet->addStretch(1);
+    pile->addLayout(sujet);
+
+    auto* premiere = new QHBoxLayout;
+    premiere->addWidget(Label3);
+    premiere->addSpacing(12);
+    for (QLabel* l : LOctet)
+        premiere->addWidget(l);
+    premiere->addStretch(1);
+    pile->addLayout(premiere);
+    pile->addSpacing(6);
+
+    auto* centre = new QHBoxLayout;
+    centre->addWidget(FPropositions);
+    centre->addWidget(FSolution, 1);
+    pile->addLayout(centre, 1);
+
+    auto* bas = new QHBoxLayout;
+    // "&Générer" and "&Arrêter" share one place; only one is ever visible.
+    auto* boutons = new QGridLayout;
+    boutons->addWidget(Bcommencer, 0, 0);
+    boutons->addWidget(bArreter, 0, 0);
+    boutons->addWidget(BReponse, 0, 1);
+    boutons->addWidget(BRetour, 0, 2);
+    bas->addLayout(boutons);
+    bas->addStretch(1);
+    auto* compteurs = new QVBoxLayout;
+    compteurs->addWidget(LNombreExo);
+    compteurs->addWidget(LNombreErreur);
+    // Room for the longest counter texts, so that the window keeps its size.
+    LNombreErreur->setMinimumWidth(
+        LNombreErreur->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'erreurs dans l'exercice N° 99999 : 12")));
+    bas->addLayout(compteurs);
+    bas->addWidget(Frame2);
+    pile->addLayout(bas);
+
+    // Tab order: subject answers in reading order, then the buttons.
+    QWidget* ordre[] = {TIpOctet[0], TIpOctet[1], TIpOctet[2], TIpOctet[3],
+                        TMasqueOctet[0], TMasqueOctet[1], TMasqueOctet[2], TMasqueOctet[3],
+                        TsrOctet[0], TsrOctet[1], TsrOctet[2], TsrOctet[3],
+                        BReponse, Bcommencer, bArreter, BRetour, BComplement};
+    for (size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+void FSurReseau::Form_Load()
+{
+    BReponse->setEnabled(false);
+    bArreter->show();
+    Bcommencer->hide();
+    FPropositions->setEnabled(false);
+    AfficheImage(Visage::Gagne);
+    adjustSize();
+    CentrerFenetre(this);
+}
+
+void FSurReseau::Form_Activate()
+{
+    AfficherCompteursVides();
+}
+
+void FSurReseau::Form_QueryUnload(bool& annuler)
+{
+    Q_UNUSED(annuler)
+    // Leaving the exercise by any means brings the main window back.
+    FPrincipal::Revenir();
+}
+
+void FSurReseau::Form_Unload()
+{
+    Timer1->DefinirActive(false);
+}
+
+void FSurReseau::Timer1_Timer()
+{
+    GenererSujet();
+}
+
+void FSurReseau::GenererSujet()
+{
+    m_modele.GenererSujet();
+    AfficherSujet();
+}
+
+void FSurReseau::AfficherSujet()
+{
+    LTailleBloc->setText(m_modele.TexteTailleBloc());
+    const ModeleSurReseau::Textes premiere = m_modele.TextesPremiereAdresse();
+    for (int i = 0; i < 4; ++i)
+        LOctet[i]->setText(premiere[i]);
+}
+
+void FSurReseau::bArreter_Click()
+{
+    Timer1->DefinirActive(false);
+    Bcommencer->setVisible(bArreter->isVisible());
+    Bcommencer->setEnabled(false);
+    bArreter->hide();
+    BReponse->setEnabled(true);
+    FPropositions->setEnabled(true);
+    GenererSujet();
+    TIpOctet[0]->setFocus();
+}
+
+void FSurReseau::ArreterSur(int16_t tailleBloc, const ModeleSurReseau::Octets& premiere)
+{
+    bArreter_Click();
+    m_modele.DefinirSujet(tailleBloc, premiere);
+    AfficherSujet();
+}
+
+void FSurReseau::Bcommencer_Click()
+{
+    ViderExercice();
+    FPropositions->setEnabled(false);
+    Timer1->DefinirActive(true);
+    Bcommencer->hide();
+    bArreter->show();
+    FSolution->hide();
+    BReponse->setEnabled(false);
+}
+
+void FSurReseau::ViderExercice()
+{
+    for (int i = 0; i < 4; ++i) {
+        for (QLineEdit* t : {TIpOctet[i], TSolIpOctet[i], TMasqueOctet[i], TsolMasqueOctet[i], TsrOctet[i], TSolsrOctet[i]})
+            t->clear();
+        for (QLineEdit* t : {TIpOctet[i], TMasqueOctet[i], TsrOctet[i]})
+            Colorier(t, kBlanc);
+        LBinCommune[i]->clear();
+    }
+    m_modele.ViderExercice();
+    AfficheImage(Visage::Neutre);
+    LNombreErreur->setText(ModeleSurReseau::TexteNombreErreurVide());
+}
+
+ModeleSurReseau::Reponse FSurReseau::LireReponse() const
+{
+    ModeleSurReseau::Reponse r;
+    for (int i = 0; i < 4; ++i) {
+        r.derniere[i] = TIpOctet[i]->text();
+        r.masque[i] = TMasqueOctet[i]->text();
+        r.supernet[i] = TsrOctet[i]->text();
+    }
+    return r;
+}
+
+void FSurReseau::BReponse_Click()
+{
+    FPropositions->setEnabled(false);
+    Bcommencer->setEnabled(true);
+    BReponse->setEnabled(false);
+    FSolution->show();
+
+    const ModeleSurReseau::Correction correction = m_modele.Corriger(LireReponse());
+    AfficherSolution();
+    for (int i = 0; i < 4; ++i) {
+        if (correction.derniereFausse[i])
+            Colorier(TIpOctet[i], kRouge);
+        if (correction.masqueFaux[i])
+            Colorier(TMasqueOctet[i], kRouge);
+        if (correction.supernetFaux[i])
+            Colorier(TsrOctet[i], kRouge);
+    }
+    LNombreExo->setText(m_modele.TexteNombreExo());
+    LNombreErreur->setText(m_modele.TexteNombreErreur());
+    AfficheImage(ModeleSurReseau::VisagePourNote(m_modele.Note()));
+}
+
+void FSurReseau::AfficherSolution()
+{
+    const ModeleSurReseau::TextesSolution& s = m_modele.Solution();
+    for (int i = 0; i < 4; ++i) {
+        TSolIpOctet[i]->setText(s.derniere[i]);
+        TSolBinDebIpOctet[i]->setText(s.binDebut[i]);
+        TSolBinIpOctet[i]->setText(s.binFin[i]);
+        LBinCommune[i]->setText(s.binCommune[i]);
+        TsolMasqueOctet[i]->setText(s.masque[i]);
+        TSolsrOctet[i]->setText(s.supernet[i]);
+    }
+}
+
+void FSurReseau::AfficheImage(Visage visage)
+{
+    m_visage = visage;
+    QLabel* source = ImaGagne;
+    QString description = QStringLiteral("Visage gagnant");
+    if (visage == Visage::Neutre) {
+        source = ImaNeutre;
+        description = QStringLiteral("Visage neutre");
+    } else if (visage == Visage::Perdu) {
+        source = ImaPerdu;
+        description = QStringLiteral("Visage perdant");
+    }
+    ImaVisage->setPixmap(source->pixmap());
+    ImaVisage->setAccessibleDescription(description);
+}
+
+void FSurReseau::AfficherCompteursVides()
+{
+    LNombreErreur->setText(ModeleSurReseau::TexteNombreErreurVide());
+    LNombreExo->setText(ModeleSurReseau::TexteNombreExoVide());
+}
+
+void FSurReseau::BComplement_Click()
+{
+    const QStringList lignes = m_modele.LignesComplement();
+    QPointer<FSurReseau> moi(this);
+    Dialogues::AfficherMessage(lignes[0], 3, lignes[1], lignes[2]);
+    // Back from the message window: this window is active again.
+    if (moi)
+        moi->Form_Activate();
+}
+
+void FSurReseau::BRetour_Click()
+{
+    Decharger();
+}
