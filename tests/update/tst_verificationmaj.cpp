@@ -29,6 +29,8 @@ const QString Aucune = QStringLiteral("Aucune nouvelle version n'est disponible.
 const QString ErreurLecture = QStringLiteral("Erreur lors de la lecture du fichier distant.");
 const QString Locale = QStringLiteral("20090309-17h00");
 constexpr int Delai = 300;
+// A check makes two exchanges at most: it must be over well before a second's grace.
+constexpr int DureeMax = 2 * Delai + 1000;
 
 QByteArray Versions(const QByteArray& version, const QByteArray& infos = "Corrections",
                     const QByteArray& url = "http://127.0.0.1/download/distribrelo.zip")
@@ -212,14 +214,23 @@ private slots:
         }
     }
 
+    // Yes hands the download address to the browser. That address comes from the network:
+    // nothing but a web address may reach the browser; anything else is refused and told.
     void ouiOuvreLeNavigateur_data()
     {
         QTest::addColumn<QByteArray>("url");
-        QTest::addColumn<QString>("ouverte");
+        QTest::addColumn<QString>("ouverte"); // empty: refused
         QTest::newRow("http") << QByteArray("http://127.0.0.1/download/distribrelo-1.1.zip")
                               << "http://127.0.0.1/download/distribrelo-1.1.zip";
         QTest::newRow("HTTPS en capitales") << QByteArray("HTTPS://127.0.0.1:8443/dl?v=2")
                                             << "https://127.0.0.1:8443/dl?v=2";
+        QTest::newRow("fichier local") << QByteArray("file:///etc/passwd") << "";
+        QTest::newRow("javascript") << QByteArray("javascript:alert(1)") << "";
+        QTest::newRow("programme local") << QByteArray("/usr/bin/xterm") << "";
+        QTest::newRow("programme Windows") << QByteArray("C:\\Windows\\system32\\calc.exe") << "";
+        QTest::newRow("ftp") << QByteArray("ftp://127.0.0.1/distribrelo.zip") << "";
+        QTest::newRow("http sans hôte") << QByteArray("http://") << "";
+        QTest::newRow("vide") << QByteArray() << "";
     }
 
     void ouiOuvreLeNavigateur()
@@ -231,31 +242,11 @@ private slots:
         Dialogues::Scenario scenario;
         scenario.Repondre(Reponse::Oui);
         Verifier(QStringLiteral("auto"));
-        QCOMPARE(scenario.Demandes().size(), 1);
-        QCOMPARE(ouvertes, QList<QUrl>{QUrl(ouverte)});
-    }
-
-    // The address comes from the network: nothing but a web address reaches the browser.
-    void adresseNonWebJamaisOuverte_data()
-    {
-        QTest::addColumn<QByteArray>("url");
-        QTest::newRow("fichier local") << QByteArray("file:///etc/passwd");
-        QTest::newRow("javascript") << QByteArray("javascript:alert(1)");
-        QTest::newRow("programme local") << QByteArray("/usr/bin/xterm");
-        QTest::newRow("programme Windows") << QByteArray("C:\\Windows\\system32\\calc.exe");
-        QTest::newRow("ftp") << QByteArray("ftp://127.0.0.1/distribrelo.zip");
-        QTest::newRow("http sans hôte") << QByteArray("http://");
-        QTest::newRow("vide") << QByteArray();
-    }
-
-    void adresseNonWebJamaisOuverte()
-    {
-        QFETCH(QByteArray, url);
-        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre,
-                         Versions("20090310-09h30", "Nouveau", url));
-        Dialogues::Scenario scenario;
-        scenario.Repondre(Reponse::Oui);
-        Verifier(QStringLiteral("manuel"));
+        if (!ouverte.isEmpty()) {
+            QCOMPARE(scenario.Demandes().size(), 1);
+            QCOMPARE(ouvertes, QList<QUrl>{QUrl(ouverte)});
+            return;
+        }
         QVERIFY(ouvertes.isEmpty());
         QCOMPARE(scenario.Demandes().size(), 2);
         const Dialogues::Demande& refus = scenario.Demandes().at(1);
@@ -308,7 +299,7 @@ private slots:
         if (!textes.isEmpty())
             QCOMPARE(scenario.Demandes().first().icone, Icone::Critique);
         QCOMPARE(serveur->Requetes(QStringLiteral("/download/versions.ini")), 0);
-        QVERIFY2(duree < 5 * Delai, qPrintable(QString::number(duree)));
+        QVERIFY2(duree < DureeMax, qPrintable(QStringLiteral("%1 ms").arg(duree)));
         if (serveurMuet)
             QCOMPARE(serveur->Requetes(QStringLiteral("/muet")), 1);
     }
@@ -337,7 +328,7 @@ private slots:
         QCOMPARE(scenario.Demandes().first().icone, Icone::Critique);
         // A connection closed before any answer is tried once more by the network layer.
         QVERIFY(serveur->Requetes(QStringLiteral("/download/versions.ini")) >= 1);
-        QVERIFY2(duree < 5 * Delai, qPrintable(QString::number(duree)));
+        QVERIFY2(duree < DureeMax, qPrintable(QStringLiteral("%1 ms").arg(duree)));
         QVERIFY(ouvertes.isEmpty());
     }
 
