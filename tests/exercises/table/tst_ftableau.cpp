@@ -9,8 +9,13 @@
 #include "FRapport.h"
 #include "FTableau.h"
 #include "Globales.h"
+#include "Rapport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -429,6 +434,66 @@ private slots:
             QVERIFY(vu.contains(QStringLiteral("\r\n(3) La classe : X\r\n")));
         QCOMPARE(vu, f->Modele().TexteRapport());
         QVERIFY(f->isVisible());
+    }
+
+    // From the main window to a saved report and a printed one.
+    void duMenuAuRapportImprime()
+    {
+        QTemporaryDir dossier;
+        const QString ici = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dossier.path()));
+        const QString pdf = dossier.filePath(QStringLiteral("tableau.pdf"));
+        Rapport::DefinirImprimante([pdf] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        });
+
+        FPrincipal* p = Fenetres::Charger<FPrincipal>();
+        p->Afficher();
+        p->OptMode_Click(5);
+        p->BEntrainement_Click();
+        auto* f = Fenetres::Existante<FTableau>();
+        QVERIFY(f);
+        CommencerJusqua(f, false);
+        Cliquer(f, "Bzu");
+        Cliquer(f, "BFini");
+        Cliquer(f, "BCorriger");
+        const QString rapport = f->Modele().TexteRapport();
+
+        Dialogues::Scenario s;
+        QTimer::singleShot(0, this, [&s] {
+            auto* r = qobject_cast<FRapport*>(QApplication::activeModalWidget());
+            if (!r)
+                return;
+            s.Saisir(QStringLiteral("Bien"));
+            QTest::mouseClick(r->findChild<QPushButton*>(QStringLiteral("BCommentaire")), Qt::LeftButton);
+            s.Repondre(Dialogues::Reponse::Oui);
+            QTest::mouseClick(r->findChild<QPushButton*>(QStringLiteral("BImprim")), Qt::LeftButton);
+            s.Repondre(Dialogues::Reponse::Non);
+            QTest::mouseClick(r->findChild<QPushButton*>(QStringLiteral("BImprim")), Qt::LeftButton);
+            QTest::mouseClick(r->findChild<QPushButton*>(QStringLiteral("BRetour")), Qt::LeftButton);
+        });
+        Cliquer(f, "BImprimer");
+        QDir::setCurrent(ici);
+        Rapport::DefinirImprimante({});
+
+        const QString trait(84, u'-');
+        QFile fichier(dossier.filePath(QStringLiteral("06122026_10H15M42S-Adrelo.txt")));
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(fichier.readAll()), rapport + "\r\n" + trait + "\r\nBien\r\n" + trait + "\r\n\r\n");
+        QProcess texte;
+        texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(texte.waitForFinished(30000));
+        const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+        QVERIFY2(lu.contains(QStringLiteral("(1) Adresse UNICAST IPv4 : ") + f->Modele().TabSolution[1]), qPrintable(lu));
+        QVERIFY(lu.contains(QStringLiteral("(14) N° Poste dans le sous-réseau : ") + f->Modele().TabSolution[14]));
+        QVERIFY(lu.contains(QStringLiteral("Bien")));
+        QVERIFY(f->isVisible());
+        QCOMPARE(Fenetres::Existante<FRapport>(), nullptr);
+        Cliquer(f, "BRetour");
+        QTRY_VERIFY(p->isVisible());
     }
 };
 
