@@ -32,6 +32,17 @@ const QSize TailleCarte(64, 90);
 // Left edge of places 1 to 4 on the table.
 constexpr int GauchePlace[] = {0, 52, 149, 246, 343};
 constexpr int HautPlace = 116;
+
+template<class Etiquette = QLabel>
+Etiquette* NouvelleEtiquette(const Fenetre* f, QWidget* parent, const char* nom, const QString& accessible,
+                             const QRect& zone)
+{
+    auto* e = new Etiquette(parent);
+    e->setObjectName(QLatin1String(nom));
+    e->setAccessibleName(accessible);
+    f->Placer(e, zone.x(), zone.y(), zone.width(), zone.height());
+    return e;
+}
 } // namespace
 
 FAbout::FAbout()
@@ -52,22 +63,13 @@ FAbout::FAbout()
 
 void FAbout::ConstruireEntete()
 {
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("Nom du programme"));
+    Label1 = NouvelleEtiquette(this, this, "Label1", QStringLiteral("Nom du programme"), QRect(92, 14, 348, 36));
     QFont grand = Label1->font();
     grand.setPointSize(20);
     grand.setBold(true);
     Label1->setFont(grand);
-    Placer(Label1, 92, 14, 348, 36);
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setAccessibleName(QStringLiteral("Version"));
-    Placer(Label4, 92, 52, 348, 20);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAccessibleName(QStringLiteral("Auteur"));
-    Placer(Label2, 92, 74, 348, 20);
+    Label4 = NouvelleEtiquette(this, this, "Label4", QStringLiteral("Version"), QRect(92, 52, 348, 20));
+    Label2 = NouvelleEtiquette(this, this, "Label2", QStringLiteral("Auteur"), QRect(92, 74, 348, 20));
 }
 
 void FAbout::ConstruireTapis()
@@ -106,31 +108,23 @@ void FAbout::ConstruireCadres()
     Frame1 = new QGroupBox(QStringLiteral("Infos ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Placer(Frame1, 20, 226, 420, 50);
-    Label8 = new QLabel(Frame1);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setAccessibleName(QStringLiteral("Date de la dernière mise à jour"));
-    Placer(Label8, 12, 22, 396, 20);
+    Label8 = NouvelleEtiquette(this, Frame1, "Label8", QStringLiteral("Date de la dernière mise à jour"),
+                               QRect(12, 22, 396, 20));
 
     Frame3 = new QGroupBox(QStringLiteral("Contact"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Placer(Frame3, 20, 284, 420, 62);
-    auto* label6 = new EtiquetteCliquable(Contacts::Courriel, Frame3);
-    label6->setObjectName(QStringLiteral("Label6"));
-    label6->setAccessibleName(QStringLiteral("Adresse électronique"));
+    auto* label6 = NouvelleEtiquette<EtiquetteCliquable>(this, Frame3, "Label6", QStringLiteral("Adresse électronique"),
+                                                         QRect(12, 20, 396, 18));
+    label6->setText(Contacts::Courriel);
     label6->clic = [this] { Label6_Click(); };
-    Placer(label6, 12, 20, 396, 18);
-    auto* label7 = new QLabel(Contacts::SiteWeb, Frame3);
-    label7->setObjectName(QStringLiteral("Label7"));
-    label7->setAccessibleName(QStringLiteral("Site web"));
-    Placer(label7, 12, 38, 396, 18);
+    auto* label7 = NouvelleEtiquette(this, Frame3, "Label7", QStringLiteral("Site web"), QRect(12, 38, 396, 18));
+    label7->setText(Contacts::SiteWeb);
 
-    LKeyCode = new QLabel(this);
-    LKeyCode->setObjectName(QStringLiteral("LKeyCode"));
-    LKeyCode->setAccessibleName(QStringLiteral("Code tapé"));
+    LKeyCode = NouvelleEtiquette(this, this, "LKeyCode", QStringLiteral("Code tapé"), QRect(20, 356, 200, 20));
     QPalette gris = LKeyCode->palette();
     gris.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     LKeyCode->setPalette(gris);
-    Placer(LKeyCode, 20, 356, 200, 20);
 
     bok = new QPushButton(QStringLiteral("&Ok"), this);
     bok->setObjectName(QStringLiteral("bok"));
