@@ -160,7 +160,7 @@ CorrectionSousReseau ExerciceSousReseau::CorrectionSR(const ReponseSousReseau& r
     return c;
 }
 
-Visage ExerciceSousReseau::VisageDeNote(int16_t note)
+ExerciceSousReseau::Visage ExerciceSousReseau::VisageDeNote(int16_t note)
 {
     if (note >= 7)
         return Visage::Gagne;

@@ -14,15 +14,12 @@
 #include <cstdint>
 #include <functional>
 
-using Octets = std::array<int16_t, 5>;
-using Textes = std::array<QString, 5>;
-
 // What the learner typed into the nine answer boxes.
 struct ReponseSousReseau
 {
     QString NbSousReseau;
-    Textes srOctet;
-    Textes broadcastOctet;
+    std::array<QString, 5> srOctet;
+    std::array<QString, 5> broadcastOctet;
 };
 
 // Which answers are wrong, and how many.
@@ -34,12 +31,16 @@ struct CorrectionSousReseau
     int16_t Erreurs = 0;
 };
 
-enum class Visage { Gagne, Neutre, Perdu };
-
 class ExerciceSousReseau
 {
 public:
+    using Octets = std::array<int16_t, 5>;
+    using Textes = std::array<QString, 5>;
+
     ExerciceSousReseau();
+
+    // The face that rates the last answer.
+    enum class Visage { Gagne, Neutre, Perdu };
 
     // Fills OctetCourant with a random address of the subnet pool. The real draw by
     // default; a test can put any address there.

@@ -461,9 +461,9 @@ void FSousReseau::AfficheImage()
 {
     QLabel* source = ImaGagne;
     switch (ExerciceSousReseau::VisageDeNote(m_exercice.Note)) {
-    case Visage::Gagne: source = ImaGagne; break;
-    case Visage::Neutre: source = ImaNeutre; break;
-    case Visage::Perdu: source = ImaPerdu; break;
+    case ExerciceSousReseau::Visage::Gagne: source = ImaGagne; break;
+    case ExerciceSousReseau::Visage::Neutre: source = ImaNeutre; break;
+    case ExerciceSousReseau::Visage::Perdu: source = ImaPerdu; break;
     }
     ImaVisage->setPixmap(source->pixmap());
     ImaVisage->setAccessibleName(source->accessibleName());

@@ -13,6 +13,9 @@
 
 namespace {
 
+using Octets = ExerciceSousReseau::Octets;
+using Textes = ExerciceSousReseau::Textes;
+
 // Every expectation below is worked out on plain 32-bit values, never with the program's
 // text routines.
 uint32_t valeur(const QString& pointee)
@@ -378,12 +381,12 @@ void TstExerciceSousReseau::visage_data()
 {
     QTest::addColumn<int>("note");
     QTest::addColumn<int>("visage");
-    QTest::newRow("9") << 9 << int(Visage::Gagne);
-    QTest::newRow("7") << 7 << int(Visage::Gagne);
-    QTest::newRow("6") << 6 << int(Visage::Neutre);
-    QTest::newRow("4") << 4 << int(Visage::Neutre);
-    QTest::newRow("3") << 3 << int(Visage::Perdu);
-    QTest::newRow("0") << 0 << int(Visage::Perdu);
+    QTest::newRow("9") << 9 << int(ExerciceSousReseau::Visage::Gagne);
+    QTest::newRow("7") << 7 << int(ExerciceSousReseau::Visage::Gagne);
+    QTest::newRow("6") << 6 << int(ExerciceSousReseau::Visage::Neutre);
+    QTest::newRow("4") << 4 << int(ExerciceSousReseau::Visage::Neutre);
+    QTest::newRow("3") << 3 << int(ExerciceSousReseau::Visage::Perdu);
+    QTest::newRow("0") << 0 << int(ExerciceSousReseau::Visage::Perdu);
 }
 
 void TstExerciceSousReseau::visage()
