@@ -345,7 +345,9 @@ private slots:
         Verifier(QStringLiteral("manuel"));
         const qint64 croissance = MemoireMax() - avant;
         Web::DefinirDelai(Delai);
-        QVERIFY2(croissance < 4 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissance)));
+        // Taking the whole answer in would cost at least its 10 MiB; the margin leaves room
+        // for a sanitizer's own bookkeeping.
+        QVERIFY2(croissance < 8 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissance)));
         QCOMPARE(scenario.Textes(), QStringList{ErreurLecture});
         QTRY_VERIFY(serveur->OctetsEnormesEnvoyes() > 0);
         QVERIFY(serveur->OctetsEnormesEnvoyes() < ServeurEssai::TailleEnorme);
