@@ -14,6 +14,10 @@
 #include "FSurReseau.h"
 #endif
 
+#ifdef HAVE_ADRELO_CLASSES
+#include "FClasses.h"
+#endif
+
 #ifdef HAVE_ADRELO_TABLE
 #include "FTableau.h"
 #endif
@@ -40,6 +44,9 @@ void EnregistrerFenetres()
 #endif
 #ifdef HAVE_ADRELO_SUPERNETS
     Fenetres::Enregistrer(QStringLiteral("FSurReseau"), [] { return new FSurReseau; });
+#endif
+#ifdef HAVE_ADRELO_CLASSES
+    Fenetres::Enregistrer(QStringLiteral("FClasses"), [] { return new FClasses; });
 #endif
 #ifdef HAVE_ADRELO_TABLE
     Fenetres::Enregistrer(QStringLiteral("FTableau"), [] { return new FTableau; });

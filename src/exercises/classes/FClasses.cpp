@@ -1,0 +1,556 @@
+#include "FClasses.h"
+#include "Dialogues.h"
+#include "FPrincipal.h"
+#include "Globales.h"
+#include "Images.h"
+#include "basIPv4code.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+constexpr int IntervalleGenerateur = 5; // ms
+constexpr int CoteVisage = 96;           // pixels
+const QColor RougeErreur(255, 0, 0);
+const QColor BleuSolution(0, 0, 128);
+
+// "0" to "255" built once: the generator shows four octets every 5 ms and must not
+// build a text each time.
+const QString& TexteOctet(int16_t octet)
+{
+    static const std::array<QString, 256> textes = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return textes[static_cast<uint8_t>(octet)];
+}
+
+void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
+{
+    QPalette p = controle->palette();
+    p.setColor(role, couleur);
+    controle->setPalette(p);
+}
+
+QColor FaceBouton()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle,
+                    const QString& accessible)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setToolTip(bulle);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+// The four octets of an address side by side, separated by three dots.
+template<class Controle>
+QHBoxLayout* LigneOctets(QWidget* parent, std::array<Controle*, 5>& octets)
+{
+    auto* ligne = new QHBoxLayout;
+    for (int k = 1; k <= 4; ++k) {
+        if (k > 1) {
+            auto* point = new QLabel(QStringLiteral("."), parent);
+            QFont f = point->font();
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 2);
+            point->setFont(f);
+            ligne->addWidget(point);
+        }
+        ligne->addWidget(octets[k]);
+    }
+    ligne->addStretch();
+    return ligne;
+}
+
+QFont PoliceOctet(const QFont& base)
+{
+    QFont f = base;
+    f.setBold(true);
+    f.setPointSizeF(base.pointSizeF() * 1.8);
+    return f;
+}
+
+} // namespace
+
+FClasses::FClasses()
+{
+    setWindowTitle(QStringLiteral("Les classes IP"));
+    setWindowIcon(Images::Icone(QStringLiteral("coeur")));
+    ConstruireSujet();
+    ConstruireChoix();
+    ConstruireSolution();
+    ConstruireBoutons();
+    Disposer();
+
+    Timer1 = new Minuterie(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->DefinirActive(false);
+    Timer1->DefinirIntervalle(IntervalleGenerateur);
+    connect(Timer1, &Minuterie::Tic, this, &FClasses::Timer1_Timer);
+}
+
+void FClasses::ConstruireSujet()
+{
+    const QFont police = PoliceOctet(font());
+    const QFontMetrics mesure(police);
+    const QSize taille(mesure.horizontalAdvance(QStringLiteral("8888")), mesure.height() + 10);
+
+    Fsujet = new QGroupBox(QStringLiteral("Je décode cette adresse ..."), this);
+    Fsujet->setObjectName(QStringLiteral("Fsujet"));
+    Fsujet->setAccessibleName(QStringLiteral("Adresse à décoder"));
+    for (int k = 1; k <= 4; ++k) {
+        auto* l = new QLabel(Fsujet);
+        l->setObjectName(QStringLiteral("LOctet_%1").arg(k));
+        l->setAccessibleName(QStringLiteral("Octet %1 de l'adresse").arg(k));
+        l->setFont(police);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // A fixed size keeps the layout still while the generator changes the text.
+        l->setFixedSize(taille);
+        LOctet[k] = l;
+    }
+    Fsujet->setLayout(LigneOctets(Fsujet, LOctet));
+
+    FPropose = new QGroupBox(QStringLiteral("Je propose ..."), this);
+    FPropose->setObjectName(QStringLiteral("FPropose"));
+    FPropose->setAccessibleName(QStringLiteral("Adresse proposée"));
+    for (int k = 1; k <= 4; ++k) {
+        auto* t = new QLineEdit(FPropose);
+        t->setObjectName(QStringLiteral("TOctet_%1").arg(k));
+        t->setAccessibleName(QStringLiteral("Octet %1 de l'adresse proposée").arg(k));
+        t->setFont(police);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFixedSize(taille);
+        TOctet[k] = t;
+    }
+    FPropose->setLayout(LigneOctets(FPropose, TOctet));
+    FPropose->hide();
+}
+
+QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, const char* prefixe,
+                                      QString (*libelle)(int16_t), int dernier,
+                                      QRadioButton** options, void (FClasses::*clic)(int))
+{
+    auto* cadre = new QGroupBox(titre, this);
+    cadre->setObjectName(QLatin1String(nom));
+    auto* pile = new QVBoxLayout(cadre);
+    auto* groupe = new QButtonGroup(cadre);
+    for (int i = 0; i <= dernier; ++i) {
+        // Option 0 stands for "nothing ticked": ticking it clears the visible choice.
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
+        o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
+        groupe->addButton(o, i);
+        if (i == 0)
+            o->hide();
+        else
+            pile->addWidget(o);
+        options[i] = o;
+    }
+    pile->addStretch();
+    // Ticks set by the program run the handler too, as the learner's clicks do.
+    connect(groupe, &QButtonGroup::idToggled, this, [this, clic](int id, bool coche) {
+        if (coche)
+            (this->*clic)(id);
+    });
+    return cadre;
+}
+
+void FClasses::ConstruireChoix()
+{
+    FClasse = ConstruireGroupe("FClasse", QStringLiteral("Classes"), "OptClasse", &LibelleClasse, 6,
+                               OptClasse, &FClasses::OptClasse_Click);
+    FClasse->setAccessibleName(QStringLiteral("Classe de l'adresse"));
+    FType = ConstruireGroupe("FType", QStringLiteral("Type"), "OptType", &LibelleType, 6,
+                             OptType, &FClasses::OptType_Click);
+    FType->setAccessibleName(QStringLiteral("Type de l'adresse"));
+    FMasque = ConstruireGroupe("FMasque", QStringLiteral("Masque"), "OptMasque", &LibelleMasque, 5,
+                               OptMasque, &FClasses::OptMasque_Click);
+    FMasque->setAccessibleName(QStringLiteral("Masque par défaut"));
+
+    // The mode is chosen by the main window; the frame stays hidden.
+    FMode = new QGroupBox(QStringLiteral("Mode de travail "), this);
+    FMode->setObjectName(QStringLiteral("FMode"));
+    auto* pile = new QVBoxLayout(FMode);
+    auto* groupe = new QButtonGroup(FMode);
+    const QString libelles[] = {QString(), QStringLiteral("Décoder"), QStringLiteral("Proposer")};
+    for (int i = 1; i <= 2; ++i) {
+        OptMode[i] = new QRadioButton(libelles[i], FMode);
+        OptMode[i]->setObjectName(QStringLiteral("OptMode_%1").arg(i));
+        groupe->addButton(OptMode[i], i);
+        pile->addWidget(OptMode[i]);
+    }
+    connect(groupe, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche)
+            OptMode_Click(id);
+    });
+    FMode->hide();
+}
+
+void FClasses::ConstruireSolution()
+{
+    LSolution = new QLabel(QStringLiteral("La solution était ..."), this);
+    LSolution->setObjectName(QStringLiteral("LSolution"));
+    Colorer(LSolution, QPalette::WindowText, RougeErreur);
+    LSolution->hide();
+
+    QLabel** solutions[] = {&LSolClasse, &LSolType, &LSolMasque};
+    const char* noms[] = {"LSolClasse", "LSolType", "LSolMasque"};
+    const QString accessibles[] = {QStringLiteral("Classe attendue"), QStringLiteral("Type attendu"),
+                                   QStringLiteral("Masque attendu")};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(noms[i]));
+        l->setAccessibleName(accessibles[i]);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumHeight(fontMetrics().height() + 8);
+        l->setAutoFillBackground(true);
+        Colorer(l, QPalette::WindowText, BleuSolution);
+        Colorer(l, QPalette::Window, FaceBouton());
+        l->hide();
+        *solutions[i] = l;
+    }
+
+    LNombreExo = new QLabel(QStringLiteral("Nombre d'exercice(s) :"), this);
+    LNombreExo->setObjectName(QStringLiteral("LNombreExo"));
+    LNombreErreur = new QLabel(QStringLiteral("Nombre d'erreur(s) :"), this);
+    LNombreErreur->setObjectName(QStringLiteral("LNombreErreur"));
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* cadre = new QVBoxLayout(Frame2);
+    ImaVisage = new QLabel(Frame2);
+    ImaVisage->setObjectName(QStringLiteral("ImaVisage"));
+    ImaVisage->setAccessibleName(QStringLiteral("Appréciation de la dernière réponse"));
+    ImaVisage->setFixedSize(CoteVisage, CoteVisage);
+    cadre->addWidget(ImaVisage, 0, Qt::AlignCenter);
+
+    QLabel** stock[] = {&ImaGagne, &ImaNeutre, &ImaPerdu};
+    const char* nomsStock[] = {"ImaGagne", "ImaNeutre", "ImaPerdu"};
+    const char* images[] = {"visage_gagne", "visage_neutre", "visage_perdu"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(nomsStock[i]));
+        l->setPixmap(Images::Image(QLatin1String(images[i]), QSize(CoteVisage, CoteVisage)));
+        l->hide();
+        *stock[i] = l;
+    }
+}
+
+void FClasses::ConstruireBoutons()
+{
+    bCommencer = Bouton(this, "bCommencer", QStringLiteral("&Générer"),
+                        QStringLiteral("Pour démarrer le générateur d'adresse"),
+                        QStringLiteral("Nouvel exercice"));
+    bCommencer->hide();
+    bArreter = Bouton(this, "bArreter", QStringLiteral("&Arrêter"),
+                      QStringLiteral("Pour arrêter le générateur d'adresse"),
+                      QStringLiteral("Arrêter le générateur et tirer l'exercice"));
+    BReponse = Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QStringLiteral("Pour voir le corrigé"),
+                      QStringLiteral("Corriger ma réponse"));
+    BReponse->setEnabled(false);
+    BRetour = Bouton(this, "BRetour", QStringLiteral("&Retour"), QString(),
+                     QStringLiteral("Retour au menu principal"));
+    connect(bCommencer, &QPushButton::clicked, this, &FClasses::Bcommencer_Click);
+    connect(bArreter, &QPushButton::clicked, this, &FClasses::bArreter_Click);
+    connect(BReponse, &QPushButton::clicked, this, &FClasses::BReponse_Click);
+    connect(BRetour, &QPushButton::clicked, this, &FClasses::BRetour_Click);
+}
+
+void FClasses::Disposer()
+{
+    auto* grille = new QGridLayout(this);
+    // "&Générer" and "&Arrêter" share one place; only one of them is visible at a time.
+    grille->addWidget(Fsujet, 0, 0, 1, 3);
+    grille->addWidget(FPropose, 0, 0, 1, 3);
+    grille->addWidget(Frame2, 0, 3, 1, 1, Qt::AlignCenter);
+    grille->addWidget(FClasse, 1, 0);
+    grille->addWidget(FType, 1, 1);
+    grille->addWidget(FMasque, 1, 2);
+    auto* compteurs = new QVBoxLayout;
+    compteurs->addStretch();
+    compteurs->addWidget(LNombreExo);
+    compteurs->addWidget(LNombreErreur);
+    grille->addLayout(compteurs, 1, 3);
+    grille->addWidget(LSolution, 2, 0, 1, 3);
+    grille->addWidget(LSolClasse, 3, 0);
+    grille->addWidget(LSolType, 3, 1);
+    grille->addWidget(LSolMasque, 3, 2);
+    grille->addWidget(bCommencer, 4, 0);
+    grille->addWidget(bArreter, 4, 0);
+    grille->addWidget(BReponse, 4, 1);
+    grille->addWidget(BRetour, 4, 3);
+    grille->addWidget(FMode, 5, 0);
+    grille->setRowMinimumHeight(2, fontMetrics().height() + 4);
+    grille->setRowMinimumHeight(3, fontMetrics().height() + 8);
+    for (int c = 0; c < 3; ++c)
+        grille->setColumnStretch(c, 1);
+    grille->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Reading order: the address, the three choices, then the buttons.
+    QWidget* ordre[] = {TOctet[1], TOctet[2], TOctet[3], TOctet[4]};
+    for (int k = 0; k + 1 < 4; ++k)
+        setTabOrder(ordre[k], ordre[k + 1]);
+    QWidget* precedent = TOctet[4];
+    for (QRadioButton** groupe : {OptClasse, OptType})
+        for (int i = 1; i <= 6; ++i)
+            setTabOrder(std::exchange(precedent, groupe[i]), groupe[i]);
+    for (int i = 1; i <= 5; ++i)
+        setTabOrder(std::exchange(precedent, OptMasque[i]), OptMasque[i]);
+    for (QWidget* b : {static_cast<QWidget*>(bArreter), static_cast<QWidget*>(bCommencer),
+                       static_cast<QWidget*>(BReponse), static_cast<QWidget*>(BRetour)})
+        setTabOrder(std::exchange(precedent, b), b);
+}
+
+void FClasses::Form_Load()
+{
+    const bool decoder = gExercice == ModeleClasses::Decoder;
+    m_modele.Demarrer(decoder ? ModeleClasses::Decoder : ModeleClasses::Proposer);
+    BReponse->setEnabled(false);
+    FMasque->setVisible(decoder);
+    if (!decoder)
+        LSolMasque->hide();
+    OptMode[decoder ? 1 : 2]->setChecked(true);
+    ViderFrame();
+    // In an exam the candidate leaves only by closing the window (an early end).
+    if (ModeleClasses::Devoir())
+        BRetour->setEnabled(false);
+}
+
+void FClasses::OptMode_Click(int index)
+{
+    m_modele.ChoisirMode(index == 1 ? ModeleClasses::Decoder : ModeleClasses::Proposer);
+    Timer1->DefinirActive(true);
+    Fsujet->setVisible(index == 1);
+    bCommencer->hide();
+    bArreter->show();
+    FPropose->setVisible(Fsujet->isHidden());
+    if (index != 1) {
+        for (int k = 1; k <= 4; ++k)
+            TOctet[k]->clear();
+    }
+}
+
+void FClasses::OptClasse_Click(int index) { m_modele.ClasseChoisie = static_cast<int16_t>(index); }
+void FClasses::OptType_Click(int index) { m_modele.TypeChoisi = static_cast<int16_t>(index); }
+void FClasses::OptMasque_Click(int index) { m_modele.MasqueChoisi = static_cast<int16_t>(index); }
+
+void FClasses::Timer1_Timer()
+{
+    m_modele.Animer();
+    if (m_modele.ModeCourant() == ModeleClasses::Decoder) {
+        for (int k = 1; k <= 4; ++k)
+            LOctet[k]->setText(TexteOctet(OctetCourant[k]));
+    } else {
+        OptType[TypeCourant]->setChecked(true);
+        OptClasse[ClasseCourante]->setChecked(true);
+        OptMasque[MasqueCourant]->setChecked(true);
+    }
+}
+
+void FClasses::bArreter_Click()
+{
+    BReponse->setEnabled(true);
+    Timer1->DefinirActive(false);
+    m_modele.TirerExercice();
+    const bool decoder = m_modele.ModeCourant() == ModeleClasses::Decoder;
+    if (decoder) {
+        for (int k = 1; k <= 4; ++k)
+            LOctet[k]->setText(TexteOctet(OctetCourant[k]));
+        LSolution->setText(QStringLiteral("La solution est ..."));
+        LSolution->show();
+        ViderFrame();
+    } else {
+        // The ticks are the request; their handlers store it in the model.
+        OptType[TypeCourant]->setChecked(true);
+        OptClasse[ClasseCourante]->setChecked(true);
+        OptMasque[MasqueCourant]->setChecked(true);
+        if (!ModeleClasses::Devoir()) {
+            LSolution->setText(QStringLiteral("Votre Proposition correspond à  ..."));
+            LSolution->show();
+        }
+    }
+    bCommencer->show();
+    bCommencer->setEnabled(false);
+    bArreter->hide();
+    LSolClasse->hide();
+    LSolType->hide();
+    LSolMasque->hide();
+    ActiverChoix(decoder);
+
+    // In training the expected answer is prepared now and shown after the answer; the
+    // binary form of the first octet is a hint on demand (its tool tip).
+    if (decoder && !ModeleClasses::Devoir()) {
+        LOctet[1]->setToolTip(ModeleClasses::IndiceBinaire());
+        LSolClasse->setText(LibelleClasse(ClasseCourante));
+        LSolType->setText(LibelleType(TypeCourant));
+        LSolMasque->setText(LibelleMasque(MasqueCourant));
+    }
+    if (decoder)
+        OptClasse[1]->setFocus();
+    else
+        TOctet[1]->setFocus();
+}
+
+void FClasses::Bcommencer_Click()
+{
+    bArreter->show();
+    bCommencer->hide();
+    BReponse->setEnabled(false);
+    Timer1->DefinirActive(true);
+    for (QLabel* l : {LSolMasque, LSolClasse, LSolType}) {
+        Colorer(l, QPalette::Window, FaceBouton());
+        l->hide();
+    }
+    LSolution->hide();
+    LOctet[1]->setToolTip(QString());
+    if (m_modele.ModeCourant() == ModeleClasses::Proposer) {
+        for (int k = 1; k <= 4; ++k)
+            TOctet[k]->clear();
+    }
+    bArreter->setFocus();
+}
+
+void FClasses::BReponse_Click()
+{
+    QPointer<FClasses> moi(this);
+    if (m_modele.ModeCourant() == ModeleClasses::Decoder)
+        RepondreDecoder();
+    else
+        RepondreProposer();
+    if (!moi)
+        return;
+    AfficheImage();
+    BReponse->setEnabled(false);
+    LNombreExo->setText(QStringLiteral("Nombre d'exercices : ") + QString::number(m_modele.NbExercices));
+    LNombreErreur->setText(QStringLiteral("Nombre d'erreurs : ") + QString::number(m_modele.NbErreurs));
+    bCommencer->setFocus();
+
+    if (m_modele.SerieTerminee()) {
+        AnnoncerFinDevoir(m_modele.TerminerDevoir());
+        if (moi)
+            BRetour_Click();
+    }
+}
+
+void FClasses::RepondreDecoder()
+{
+    ActiverChoix(false);
+    bCommencer->setEnabled(true);
+    // In an exam the labels were never filled: they show no text, but a wrong item still
+    // turns red.
+    LSolClasse->show();
+    LSolType->show();
+    LSolMasque->show();
+    const ModeleClasses::Correction c = m_modele.RepondreDecoder();
+    AfficherSolutions(c.classeJuste, c.typeJuste, c.masqueJuste);
+}
+
+void FClasses::RepondreProposer()
+{
+    bCommencer->setEnabled(true);
+    std::array<QString, 4> textes;
+    for (int k = 1; k <= 4; ++k)
+        textes[k - 1] = TOctet[k]->text();
+    const ModeleClasses::Correction c = m_modele.RepondreProposer(textes);
+    if (c.rejetee) {
+        Dialogues::AfficherMessage(QStringLiteral("ce n'est pas une adresse IP"), 2,
+                                   QStringLiteral("donc c'est compté pour 3 ERREURS"), QString());
+        return;
+    }
+    for (int k = 1; k <= 4; ++k)
+        LOctet[k]->setText(TexteOctet(OctetCourant[k]));
+    // Only training tells what the typed address really is.
+    if (!ModeleClasses::Devoir()) {
+        LSolClasse->setText(LibelleClasse(ClasseCourante));
+        LSolType->setText(LibelleType(TypeCourant));
+        LSolMasque->setText(LibelleMasque(MasqueCourant));
+        LSolClasse->show();
+        LSolType->show();
+        AfficherSolutions(c.classeJuste, c.typeJuste, true);
+    }
+}
+
+void FClasses::AfficherSolutions(bool classe, bool type, bool masque)
+{
+    const std::pair<QLabel*, bool> items[] = {{LSolClasse, classe}, {LSolType, type}, {LSolMasque, masque}};
+    for (const auto& [label, juste] : items) {
+        if (!juste)
+            Colorer(label, QPalette::Window, RougeErreur);
+    }
+}
+
+void FClasses::AfficheImage()
+{
+    m_visage = m_modele.VisageDeLaNote();
+    QLabel* source = ImaPerdu;
+    QString description = QStringLiteral("Réponse fausse");
+    if (m_visage == Visage::Gagne) {
+        source = ImaGagne;
+        description = QStringLiteral("Réponse juste");
+    } else if (m_visage == Visage::Neutre) {
+        source = ImaNeutre;
+        description = QStringLiteral("Réponse à moitié juste");
+    }
+    ImaVisage->setPixmap(source->pixmap());
+    ImaVisage->setAccessibleDescription(description);
+}
+
+void FClasses::ViderFrame()
+{
+    OptMasque[0]->setChecked(true);
+    OptType[0]->setChecked(true);
+    OptClasse[0]->setChecked(true);
+    update();
+}
+
+void FClasses::ActiverChoix(bool actif)
+{
+    FClasse->setEnabled(actif);
+    FType->setEnabled(actif);
+    FMasque->setEnabled(actif);
+}
+
+void FClasses::AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin)
+{
+    if (!fin.enregistre) {
+        Dialogues::MsgBox(ModeleClasses::AvertissementEcriture(fin.fichier), Dialogues::Boutons::Ok,
+                          Dialogues::Icone::Exclamation, QStringLiteral("Avertissement"));
+    }
+    Dialogues::MsgBox(fin.message, Dialogues::Boutons::Ok, Dialogues::Icone::Information,
+                      QStringLiteral("Information"));
+}
+
+void FClasses::BRetour_Click()
+{
+    Decharger();
+}
+
+void FClasses::Form_QueryUnload(bool&)
+{
+    // Any close of an exam that has not been stored is an early end, the tenth exercise
+    // drawn but not answered included: every exam leaves its result file.
+    if (m_modele.DevoirEnCours()) {
+        Timer1->DefinirActive(false);
+        AnnoncerFinDevoir(m_modele.AbandonnerDevoir());
+    }
+    FPrincipal::Revenir();
+}

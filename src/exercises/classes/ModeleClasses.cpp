@@ -1,0 +1,250 @@
+#include "ModeleClasses.h"
+#include "Dossiers.h"
+#include "Globales.h"
+#include "basIPv4code.h"
+#include "basZUNombre.h"
+#include "basZUWeb.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMajoration = QStringLiteral("Majoration du Nb d'erreur(s) : 1000");
+
+QString nombre(int n)
+{
+    return QString::number(n);
+}
+
+// Digits only once the blanks around are gone; the value is capped so that a long run of
+// digits cannot overflow.
+bool lireOctet(const QString& texte, int& valeur)
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return false;
+    valeur = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return false;
+        valeur = std::min(valeur * 10 + (c.unicode() - u'0'), 1000);
+    }
+    return true;
+}
+
+bool interditDansUnNom(QChar c)
+{
+    static const QString interdits = QStringLiteral("<>:\"/\\|?*");
+    return c.category() == QChar::Other_Control || interdits.contains(c);
+}
+
+} // namespace
+
+void ModeleClasses::Demarrer(Mode mode)
+{
+    *this = ModeleClasses();
+    ChoisirMode(mode);
+    if (mode == Decoder)
+        ViderHistorique();
+}
+
+void ModeleClasses::ChoisirMode(Mode mode)
+{
+    m_mode = mode;
+    gExercice = mode;
+}
+
+bool ModeleClasses::Devoir()
+{
+    return gModeDevoir;
+}
+
+void ModeleClasses::Animer()
+{
+    if (m_mode == Decoder) {
+        GenererAdresseMelangee();
+    } else {
+        ChoisirClasseEtType();
+        MasqueCourant = ClasseCourante < ClasseD ? ClasseCourante : int16_t(MasqueNonConcerne);
+    }
+}
+
+void ModeleClasses::TirerExercice()
+{
+    if (m_mode == Decoder) {
+        GenererExerciceInedit();
+        if (Devoir())
+            JournalExercices += CRLF + QStringLiteral("adresse ip : ") + AdresseCourante() + CRLF;
+    } else {
+        GenererExercice();
+    }
+    ++NbExercices;
+}
+
+QString ModeleClasses::IndiceBinaire()
+{
+    QString bits = DecimalVersBinaire(nombre(OctetCourant[1]));
+    CompleterOctets(bits, true);
+    return bits;
+}
+
+QString ModeleClasses::AdresseCourante()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(OctetCourant[1]).arg(OctetCourant[2]).arg(OctetCourant[3]).arg(OctetCourant[4]);
+}
+
+ModeleClasses::Correction ModeleClasses::RepondreDecoder()
+{
+    Correction c;
+    c.classeJuste = ClasseChoisie == ClasseCourante;
+    c.typeJuste = TypeChoisi == TypeCourant;
+    c.masqueJuste = MasqueChoisi == MasqueCourant;
+    Note = static_cast<int16_t>(c.classeJuste + c.typeJuste + c.masqueJuste);
+    NbErreurs = static_cast<int16_t>(NbErreurs + 3 - Note);
+
+    if (Devoir()) {
+        JournalExercices += QStringLiteral("reponse et solution") + CRLF
+            + QStringLiteral("Classe : ") + nombre(ClasseChoisie) + u' ' + LettreClasse(ClasseChoisie)
+            + QStringLiteral(" - il fallait Classe ") + LettreClasse(ClasseCourante) + CRLF
+            + QStringLiteral("Type : ") + nombre(TypeChoisi) + u' ' + LettreType(TypeChoisi)
+            + QStringLiteral(" - il fallait Type ") + LettreType(TypeCourant) + CRLF
+            + QStringLiteral("Masque : ") + LettreMasque(MasqueChoisi)
+            + QStringLiteral(" - il fallait Masque ") + LettreMasque(MasqueCourant) + CRLF
+            + QStringLiteral("Nb Erreurs : ") + nombre(NbErreurs) + QStringLiteral(" -")
+            + QStringLiteral("Note : ") + nombre(Note) + CRLF;
+    }
+    return c;
+}
+
+bool ModeleClasses::VerifierOctets(const std::array<QString, 4>& textes)
+{
+    bool valide = true;
+    for (const QString& texte : textes) {
+        int valeur = 0;
+        if (!lireOctet(texte, valeur))
+            return false;
+        if (valeur > 255)
+            valide = false;
+    }
+    return valide;
+}
+
+ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QString, 4>& textes)
+{
+    Correction c;
+    c.masqueJuste = true; // the mask is neither asked nor checked in this mode
+    Note = 0;
+    if (!VerifierOctets(textes)) {
+        c.rejetee = true;
+        if (Devoir()) {
+            JournalExercices += QStringLiteral("Vous n'avez pas proposé d'adresse.") + CRLF
+                + QStringLiteral("donc c'est compté pour 3 ERREURS") + CRLF;
+        }
+        NbErreurs = static_cast<int16_t>(NbErreurs + 3);
+        return c;
+    }
+
+    for (int k = 1; k <= 4; ++k) {
+        int valeur = 0;
+        lireOctet(textes[k - 1], valeur);
+        OctetCourant[k] = static_cast<int16_t>(valeur);
+    }
+    AnalyserAdresse();
+    if (Devoir()) {
+        JournalExercices += QStringLiteral("Vous avez proposé l'adresse : ") + AdresseCourante() + CRLF
+            + QStringLiteral("soit : ") + LibelleClasse(ClasseCourante) + u'-' + LibelleType(TypeCourant) + CRLF;
+    }
+    c.classeJuste = ClasseCourante == ClasseChoisie;
+    c.typeJuste = TypeCourant == TypeChoisi;
+    Note = static_cast<int16_t>(c.classeJuste + c.typeJuste);
+    NbErreurs = static_cast<int16_t>(NbErreurs + 2 - Note);
+    return c;
+}
+
+ModeleClasses::Visage ModeleClasses::VisageDeLaNote() const
+{
+    switch (Note) {
+    case 2: return Visage::Neutre;
+    case 3: return Visage::Gagne;
+    default: return Visage::Perdu;
+    }
+}
+
+bool ModeleClasses::SerieTerminee() const
+{
+    return DevoirEnCours() && NbExercices == ExercicesParDevoir;
+}
+
+bool ModeleClasses::DevoirEnCours() const
+{
+    return Devoir() && !m_enregistre;
+}
+
+QString ModeleClasses::LigneTotaux() const
+{
+    return QStringLiteral("Nombre d'exercices effectuées : ") + nombre(NbExercices)
+        + QStringLiteral(" - Nombre d'erreurs : ") + nombre(NbErreurs);
+}
+
+ModeleClasses::FinDevoir ModeleClasses::TerminerDevoir()
+{
+    JournalExercices += LigneTotaux() + CRLF;
+    const QString total = nombre(ExercicesParDevoir);
+    return Enregistrer(m_mode == Decoder
+        ? gCandidat + QStringLiteral(", Vous avez terminé les ") + total
+              + QStringLiteral(" exercices de décodage. Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.'
+        : gCandidat + QStringLiteral(", vous avez terminé les ") + total
+              + QStringLiteral(" exercices de proposition.  Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.');
+}
+
+ModeleClasses::FinDevoir ModeleClasses::AbandonnerDevoir()
+{
+    // The penalty is stated, not counted: NbErreurs keeps the errors really made.
+    JournalExercices += LigneTotaux() + kMajoration + CRLF;
+    const QString debut = gCandidat + QStringLiteral(", Vous n'avez pas terminé les ")
+        + nombre(ExercicesParDevoir);
+    return Enregistrer(m_mode == Decoder
+        ? debut + QStringLiteral(" exercices de décodage. ") + kMajoration + QStringLiteral(". ")
+        : debut + QStringLiteral(" exercices de proposition. ") + kMajoration + u'.');
+}
+
+ModeleClasses::FinDevoir ModeleClasses::Enregistrer(const QString& message)
+{
+    m_enregistre = true;
+    FinDevoir fin;
+    fin.message = message;
+    fin.fichier = FichierResultat();
+    // A missing result folder is created: an exam must not be lost for want of it.
+    QDir().mkpath(Dossiers::DossierResultats());
+    fin.enregistre = EcrireRapport(fin.fichier, JournalExercices);
+    return fin;
+}
+
+QString ModeleClasses::FichierResultat() const
+{
+    return Dossiers::Joindre(Dossiers::DossierResultats(),
+                             NomDeFichier(gCandidat)
+                                 + (m_mode == Decoder ? QStringLiteral("-Ipv4-decodage.txt")
+                                                      : QStringLiteral("-Ipv4-proposition.txt")));
+}
+
+QString ModeleClasses::NomDeFichier(const QString& candidat)
+{
+    QString nom = candidat;
+    nom.replace(QStringLiteral(".."), QStringLiteral("_"));
+    for (QChar& c : nom) {
+        if (interditDansUnNom(c))
+            c = u'_';
+    }
+    return nom;
+}
+
+QString ModeleClasses::AvertissementEcriture(const QString& fichier)
+{
+    return QStringLiteral("Le devoir n'a pas pu être enregistré dans le fichier :") + CRLF
+        + QDir::toNativeSeparators(fichier) + CRLF + CRLF
+        + QStringLiteral("Prévenez votre enseignant avant de quitter le poste.");
+}
