@@ -350,16 +350,17 @@ void ModeleTableau::GenererTableau(const Demandeur& demander)
     NbSR = int32_t(std::pow(2.0, NbBitSR) - 2);
     NbNoeud = int32_t(std::pow(2.0, NbBitNoeud) - 2);
 
-    std::optional<double> rang;
-    if (ChoixRangSR)
-        rang = DemanderNombre(demander, QStringLiteral("Numéro du sous-réseau"),
-                              QStringLiteral("Rang du Sous-réseau [1;%1] ?").arg(NbSR), 1, NbSR);
-    const int32_t rangSR = int32_t(rang ? *rang : NombreAleatoire(1, NbSR));
-    rang.reset();
-    if (ChoixRangNoeud)
-        rang = DemanderNombre(demander, QStringLiteral("Numéro du Noeud"),
-                              QStringLiteral("Rang du Noeud [1;%1] ?").arg(NbNoeud), 1, NbNoeud);
-    const int32_t rangNoeud = int32_t(rang ? *rang : NombreAleatoire(1, NbNoeud));
+    // Each rank is the teacher's answer when asked for, otherwise a draw.
+    const auto rangOuTirage = [&](bool demande, const QString& titre, const QString& invite, int32_t maxi) {
+        if (demande)
+            if (const auto rang = DemanderNombre(demander, titre, invite, 1, maxi))
+                return int32_t(*rang);
+        return int32_t(NombreAleatoire(1, maxi));
+    };
+    const int32_t rangSR = rangOuTirage(ChoixRangSR, QStringLiteral("Numéro du sous-réseau"),
+                                        QStringLiteral("Rang du Sous-réseau [1;%1] ?").arg(NbSR), NbSR);
+    const int32_t rangNoeud = rangOuTirage(ChoixRangNoeud, QStringLiteral("Numéro du Noeud"),
+                                           QStringLiteral("Rang du Noeud [1;%1] ?").arg(NbNoeud), NbNoeud);
 
     std::array<int16_t, 3> reseau {};
     switch (NumClasse) {
