@@ -114,6 +114,9 @@ QString convertirDouble(const QString& texte, unsigned base)
     double x = 0.0;
     if (!LireDecimal(texte, x) || x < 0.0 || !(x <= 2147483647.0))
         return kErreur;
+    // A negative value too small for a double reads as -0, yet it lies below 0.
+    if (std::signbit(x) && !analyserDecimal(texte)->chiffres.empty())
+        return kErreur;
     return chiffresEnBase(static_cast<uint64_t>(arrondirPair(x)), base);
 }
 

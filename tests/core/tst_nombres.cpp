@@ -84,6 +84,7 @@ void TstNombres::convertisseursDecimaux_data()
     // Every text that is not a finite, non-negative number.
     QTest::newRow("negatif") << "-1" << E << E << E;
     QTest::newRow("fraction negative") << "-0.3" << E << E << E;
+    QTest::newRow("negatif infime") << "-1e-400" << E << E << E;
     QTest::newRow("vide") << "" << E << E << E;
     QTest::newRow("blancs seuls") << "   " << E << E << E;
     QTest::newRow("lettres") << "abc" << E << E << E;
