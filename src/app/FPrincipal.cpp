@@ -1,6 +1,7 @@
 #include "FPrincipal.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
+#include "EtiquetteCliquable.h"
 #include "FAuRevoir.h"
 #include "FAvertissement.h"
 #include "Globales.h"
@@ -20,21 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A label that reports clicks: the hidden trigger of the card game.
-class LabelCliquable : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clic;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && clic)
-            clic();
-    }
-};
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
 {
@@ -96,7 +82,7 @@ void FPrincipal::ConstruireMenus()
 void FPrincipal::ConstruireEntete()
 {
     auto* entete = new QGridLayout;
-    auto* label2 = new LabelCliquable(this);
+    auto* label2 = new EtiquetteCliquable(this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setFixedSize(24, 24);
     label2->setAccessibleName(QStringLiteral("Coin du titre"));

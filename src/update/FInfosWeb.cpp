@@ -1,4 +1,5 @@
 #include "FInfosWeb.h"
+#include "EtiquetteCliquable.h"
 #include "Globales.h"
 #include "Images.h"
 #include "Ini.h"
@@ -17,26 +18,6 @@ namespace {
 
 // Qualifying clicks on the hidden label, counted for the life of the program.
 int gClicsCaches = 0;
-
-class LabelCliquable : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clic;
-
-protected:
-    void mousePressEvent(QMouseEvent* evenement) override
-    {
-        if (evenement->button() != Qt::LeftButton || !clic) {
-            QLabel::mousePressEvent(evenement);
-            return;
-        }
-        evenement->accept();
-        // The click may unload the window, and this label with it.
-        const auto action = clic;
-        action();
-    }
-};
 
 QString SectionParametres()
 {
@@ -97,7 +78,7 @@ void FInfosWeb::ConstruireTextes()
     Label4->hide();
 
     // Transparent and without caption, over the picture.
-    auto* trigger = new LabelCliquable(this);
+    auto* trigger = new EtiquetteCliquable(this);
     trigger->setObjectName(QStringLiteral("Label1"));
     trigger->setAccessibleName(QStringLiteral("Image du réseau"));
     trigger->setAttribute(Qt::WA_TranslucentBackground);

@@ -3,6 +3,7 @@
 #include "FPrincipal.h"
 #include "Globales.h"
 #include "Images.h"
+#include "Visages.h"
 #include "basIPv4code.h"
 
 #include <QApplication>
@@ -243,16 +244,7 @@ void FClasses::ConstruireSolution()
     ImaVisage->setFixedSize(CoteVisage, CoteVisage);
     cadre->addWidget(ImaVisage, 0, Qt::AlignCenter);
 
-    QLabel** stock[] = {&ImaGagne, &ImaNeutre, &ImaPerdu};
-    const char* nomsStock[] = {"ImaGagne", "ImaNeutre", "ImaPerdu"};
-    const char* images[] = {"visage_gagne", "visage_neutre", "visage_perdu"};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(nomsStock[i]));
-        l->setPixmap(Images::Image(QLatin1String(images[i]), QSize(CoteVisage, CoteVisage)));
-        l->hide();
-        *stock[i] = l;
-    }
+    std::tie(ImaGagne, ImaNeutre, ImaPerdu) = std::tuple_cat(Visages::CreerSources(this, QSize(CoteVisage, CoteVisage)));
 }
 
 void FClasses::ConstruireBoutons()

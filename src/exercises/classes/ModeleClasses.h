@@ -7,6 +7,7 @@
 // candidate's name and the exam log are the program-wide globals that the main window
 // sets before it opens the exercise.
 
+#include "Visage.h"
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ class ModeleClasses
 public:
     enum Mode : int16_t { Decoder = 1, Proposer = 2 };
     // The picture that rates the last answer.
-    enum class Visage { Gagne, Neutre, Perdu };
+    using Visage = ::Visage;
     static constexpr int16_t ExercicesParDevoir = 10;
 
     // The option last set in each group (0 = none), and the counters of this opening.

@@ -8,6 +8,7 @@
 // binary. Arrays keep the program's numbering: index 1 is the leftmost octet, element 0
 // is unused.
 
+#include "Visage.h"
 #include <QString>
 
 #include <array>
@@ -40,7 +41,7 @@ public:
     ExerciceSousReseau();
 
     // The face that rates the last answer.
-    enum class Visage { Gagne, Neutre, Perdu };
+    using Visage = ::Visage;
 
     // Fills OctetCourant with a random address of the subnet pool. The real draw by
     // default; a test can put any address there.

@@ -1,6 +1,7 @@
 #include "FSousReseau.h"
 #include "FPrincipal.h"
 #include "Images.h"
+#include "Visages.h"
 #include "basZUPresentation.h"
 
 #include <QAction>
@@ -303,16 +304,7 @@ QWidget* FSousReseau::ConstruireColonneDroite()
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* cadreVisage = new QVBoxLayout(frame2);
     const QSize cote(kCoteVisage, kCoteVisage);
-    auto source = [frame2, cote](const char* nom, const char* image, const QString& accessible) {
-        QLabel* l = etiquette(frame2, nom, QString());
-        l->setPixmap(Images::Image(QLatin1String(image), cote));
-        l->setAccessibleName(accessible);
-        l->hide();
-        return l;
-    };
-    ImaGagne = source("ImaGagne", "visage_gagne", QStringLiteral("Visage gagnant"));
-    ImaNeutre = source("ImaNeutre", "visage_neutre", QStringLiteral("Visage neutre"));
-    ImaPerdu = source("ImaPerdu", "visage_perdu", QStringLiteral("Visage perdant"));
+    std::tie(ImaGagne, ImaNeutre, ImaPerdu) = std::tuple_cat(Visages::CreerSources(frame2, cote));
     ImaVisage = etiquette(frame2, "ImaVisage", QString());
     ImaVisage->setFixedSize(cote);
     cadreVisage->addWidget(ImaVisage, 0, Qt::AlignCenter);

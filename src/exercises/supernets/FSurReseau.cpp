@@ -2,6 +2,7 @@
 #include "Dialogues.h"
 #include "FPrincipal.h"
 #include "Images.h"
+#include "Visages.h"
 #include "basZUPresentation.h"
 
 #include <QFontDatabase>
@@ -231,20 +232,7 @@ void FSurReseau::ConstruireCompteurs()
     pile->addWidget(ImaVisage, 0, Qt::AlignCenter);
 
     // The three source pictures, never shown: the face on view is a copy of one of them.
-    const struct
-    {
-        QLabel** label;
-        const char* nom;
-        const char* image;
-    } sources[] = {{&ImaGagne, "ImaGagne", "visage_gagne"},
-                   {&ImaNeutre, "ImaNeutre", "visage_neutre"},
-                   {&ImaPerdu, "ImaPerdu", "visage_perdu"}};
-    for (const auto& source : sources) {
-        *source.label = new QLabel(this);
-        (*source.label)->setObjectName(QLatin1String(source.nom));
-        (*source.label)->setPixmap(Images::Image(QLatin1String(source.image), QSize(kCoteVisage, kCoteVisage)));
-        (*source.label)->hide();
-    }
+    std::tie(ImaGagne, ImaNeutre, ImaPerdu) = std::tuple_cat(Visages::CreerSources(this, QSize(kCoteVisage, kCoteVisage)));
 }
 
 void FSurReseau::Disposer()

@@ -4,6 +4,7 @@
 // the supernet mask and the supernet address; the model computes the solution the way it
 // is shown on screen (binary rows, common prefix) and corrects the twelve answer fields.
 
+#include "Visage.h"
 #include <QString>
 #include <QStringList>
 
@@ -49,7 +50,7 @@ public:
     };
 
     // The face that grades an answer.
-    enum class Visage { Gagne, Neutre, Perdu };
+    using Visage = ::Visage;
 
     static constexpr int16_t ChampsReponse = 12;
 

@@ -1,6 +1,6 @@
 #pragma once
-// A label (text or picture) that reports left clicks, for the pictures and labels of the
-// about box and the card game that react to the mouse.
+// A label (text or picture) that reports left clicks: the hidden triggers of the main
+// and web windows, the cards of the about box and of the card game.
 
 #include <QLabel>
 #include <QMouseEvent>
