@@ -853,7 +853,9 @@ private slots:
             parTic = std::min(parTic, (TempsProcesseurMs() - debut) / Tics);
         }
         qInfo("un tic du générateur : %.4f ms de processeur", parTic);
-        QVERIFY2(parTic < 0.05, qPrintable(QStringLiteral("%1 ms par tic").arg(parTic)));
+        // The bound is the budget itself, not the figure measured here: a shared, loaded
+        // machine must not fail the suite. make bench gives the precise figure.
+        QVERIFY2(parTic < 0.1, qPrintable(QStringLiteral("%1 ms par tic").arg(parTic)));
     }
 };
 

@@ -394,7 +394,9 @@ void TstFSousReseau::coutDUnTic()
         f->Timer1_Timer();
     const double parTic = (tempsProcesseur() - debut) / kTics;
     qInfo("un tic du générateur : %.1f µs de processeur", parTic * 1e6);
-    QVERIFY2(parTic < 0.05e-3, qPrintable(QStringLiteral("%1 µs par tic").arg(parTic * 1e6)));
+    // The bound is the budget itself (0.1 ms), not the figure measured here: a shared,
+    // loaded machine must not fail the suite. make bench gives the precise figure.
+    QVERIFY2(parTic < 0.1e-3, qPrintable(QStringLiteral("%1 µs par tic").arg(parTic * 1e6)));
 }
 
 QTEST_MAIN(TstFSousReseau)
