@@ -27,6 +27,29 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
+# Any report fails the test that caused it: UBSan halts, ASan aborts, and leaks are
+# checked at every exit (the suite leaks nothing, Qt and fontconfig included).
+SANITIZE_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-sanitize:
+	@scripts/install-deps
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADRELO_SANITIZE=ON $(CMAKEFLAGS)
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target (clang, libFuzzer, ASan + UBSan) for FUZZ_SECONDS each; any finding
+# fails. Findings are kept in build-fuzz/fuzz-trouvailles/.
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@scripts/install-deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DADRELO_FUZZ=ON -DADRELO_SANITIZE=ON -DADRELO_TESTS=OFF $(CMAKEFLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target adrelo_fuzz
+	fuzz/lancer build-fuzz $(FUZZ_SECONDS)
+
 screenshots: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
 	@echo "Captures in $(BUILD)/screenshots/"
