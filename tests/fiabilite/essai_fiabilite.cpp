@@ -1,0 +1,198 @@
+// A real Adrelo process for the fault tests, which need files the program cannot read or
+// write. Run as root, "-u" makes it an unprivileged user first, so that permission bits
+// bind it as they bind a learner. Test code only; the program itself takes no arguments.
+//   essai_fiabilite [-u] demarrage <dossier programme> <dossier configuration>
+//       runs Main(), validates the splash, prints what it read and what is on screen.
+//   essai_fiabilite [-u] rapport <dossier> [supprime]
+//       in <dossier> (removed first with "supprime"), saves a report from FRapport, then
+//       checks that the window still answers: a comment, then "&Retour".
+//   essai_fiabilite [-u] devoir <programme> <configuration> <resultats> <candidat> fermer|tuer
+//       starts a decode exam from the main window. "fermer" closes it at once (an early
+//       end); "tuer" answers the ten exercises, then waits at the end message, printing
+//       "attente=1", for the test to kill it.
+#include "Dialogues.h"
+#include "Dossiers.h"
+#include "FClasses.h"
+#include "FPrincipal.h"
+#include "FLanceur.h"
+#include "FRapport.h"
+#include "Fenetres.h"
+#include "Globales.h"
+#include "Programme.h"
+#include "Rapport.h"
+#include "baszuPrincipal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTimer>
+
+#include <cstdio>
+#include <grp.h>
+#include <unistd.h>
+
+namespace {
+
+void Ecrire(const QString& cle, const QString& valeur)
+{
+    QString v = valeur;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    std::fputs(qPrintable(cle + QLatin1Char('=') + v + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+bool SansPrivilege()
+{
+    if (::geteuid() != 0)
+        return true;
+    constexpr gid_t personne = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(personne) == 0 && ::setuid(personne) == 0;
+}
+
+QStringList Visibles()
+{
+    QStringList noms;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            noms.append(w->objectName());
+    noms.sort();
+    return noms;
+}
+
+void Cliquer(QWidget* fenetre, const char* nom)
+{
+    if (auto* b = fenetre->findChild<QAbstractButton*>(QLatin1String(nom)))
+        b->click();
+    else
+        Ecrire(QStringLiteral("absent"), QLatin1String(nom));
+}
+
+int Demarrage(const QStringList& a)
+{
+    Dossiers::DefinirDossierProgramme(a.value(0));
+    Dossiers::DefinirDossierConfiguration(a.value(1));
+    EnregistrerFenetres();
+    Programme::DefinirVerificationMiseAJour([](const QString& mode) { Ecrire(QStringLiteral("verification"), mode); });
+    QTimer::singleShot(0, [] {
+        if (FLanceur* lanceur = Fenetres::Existante<FLanceur>())
+            lanceur->BOk_Click();
+    });
+    const bool suite = Main();
+    Ecrire(QStringLiteral("main"), QString::number(suite));
+    Ecrire(QStringLiteral("version"), gVersionLocale);
+    Ecrire(QStringLiteral("maj"), gModeMAJ);
+    Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+    return 0;
+}
+
+int EnregistrerRapport(const QStringList& a)
+{
+    const QString dossier = a.value(0);
+    if (!QDir::setCurrent(dossier))
+        return 5;
+    if (a.value(1) == QLatin1String("supprime") && !QDir(dossier).removeRecursively())
+        return 6;
+    Identite::InitialiserIdentite();
+    EnregistrerFenetres();
+    Rapport::DefinirImprimante([] { return std::unique_ptr<QPrinter>(); });
+
+    FRapport* f = Fenetres::Charger<FRapport>();
+    f->DefinirTexte(QStringLiteral("Rapport d'essai"));
+    f->Afficher();
+    Dialogues::Scenario s;
+    s.Repondre(Dialogues::Reponse::Oui);
+    Cliquer(f, "BImprim");
+    const QList<Dialogues::Demande> demandes = s.Demandes();
+    Ecrire(QStringLiteral("questions"), QString::number(demandes.size()));
+    if (demandes.size() == 2) {
+        Ecrire(QStringLiteral("message"), demandes[1].texte);
+        Ecrire(QStringLiteral("icone"), QString::number(int(demandes[1].icone)));
+    }
+    Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+
+    s.Effacer();
+    s.Saisir(QStringLiteral("Encore là"));
+    Cliquer(f, "BCommentaire");
+    Ecrire(QStringLiteral("commentaire"), QString::number(f->Texte().contains(QStringLiteral("Encore là"))));
+    Cliquer(f, "BRetour");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ecrire(QStringLiteral("apres retour"), Visibles().join(QLatin1Char(',')));
+    Ecrire(QStringLiteral("fichiers"), QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u','));
+    return 0;
+}
+
+int Devoir(const QStringList& a)
+{
+    Dossiers::DefinirDossierProgramme(a.value(0));
+    Dossiers::DefinirDossierConfiguration(a.value(1));
+    Dossiers::DefinirDossierResultats(a.value(2));
+    Identite::InitialiserIdentite();
+    EnregistrerFenetres();
+    Programme::DefinirVerificationMiseAJour([](const QString&) {});
+    const bool tuer = a.value(4) == QLatin1String("tuer");
+
+    Dialogues::Scenario s;
+    int n = 0;
+    s.QuandDemande([tuer, &n](const Dialogues::Demande& d) {
+        if (d.genre == Dialogues::Demande::Saisie)
+            return;
+        ++n;
+        Ecrire(QStringLiteral("question%1").arg(n), d.texte);
+        Ecrire(QStringLiteral("icone%1").arg(n), QString::number(int(d.icone)));
+        if (tuer && d.texte.contains(QStringLiteral("terminé"))) {
+            Ecrire(QStringLiteral("attente"), QStringLiteral("1"));
+            for (;;)
+                ::pause();
+        }
+    });
+    FPrincipal* p = Fenetres::Charger<FPrincipal>();
+    p->Afficher();
+    Cliquer(p, "OptMode_1");
+    s.Saisir(a.value(3));
+    Cliquer(p, "BDevoir");
+    FClasses* f = Fenetres::Existante<FClasses>();
+    if (!f)
+        return 4;
+    if (!tuer) {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+        return 0;
+    }
+    for (int i = 0; i < 10; ++i) {
+        Cliquer(f, "bArreter");
+        Cliquer(f, "OptClasse_1");
+        Cliquer(f, "OptType_1");
+        Cliquer(f, "OptMasque_1");
+        Cliquer(f, "BReponse");
+        if (Fenetres::Existante<FClasses>() == f)
+            Cliquer(f, "bCommencer");
+    }
+    return 7; // the end message never came
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList a;
+    for (int i = 1; i < argc; ++i)
+        a.append(QString::fromLocal8Bit(argv[i]));
+    if (a.value(0) == QLatin1String("-u")) {
+        if (!SansPrivilege())
+            return 3;
+        a.removeFirst();
+    }
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString mode = a.value(0);
+    a.removeFirst();
+    if (mode == QLatin1String("demarrage"))
+        return Demarrage(a);
+    if (mode == QLatin1String("rapport"))
+        return EnregistrerRapport(a);
+    if (mode == QLatin1String("devoir"))
+        return Devoir(a);
+    return 2;
+}
