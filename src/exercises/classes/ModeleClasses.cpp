@@ -239,6 +239,11 @@ QString ModeleClasses::NomDeFichier(const QString& candidat)
         if (interditDansUnNom(c))
             c = u'_';
     }
+    // A file name holds at most 255 bytes: a very long name is cut, on a whole
+    // character, so that the exam is still stored.
+    constexpr qsizetype MaxOctets = 200;
+    while (nom.toUtf8().size() > MaxOctets)
+        nom.chop(nom.size() >= 2 && nom.at(nom.size() - 1).isLowSurrogate() ? 2 : 1);
     return nom;
 }
 

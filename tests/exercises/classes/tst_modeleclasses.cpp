@@ -376,6 +376,7 @@ private slots:
         QTest::newRow("caractère nul") << QString(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")) << "a_b";
         QTest::newRow("trois points") << "..." << "_.";
         QTest::newRow("point en tête") << ".cache" << ".cache";
+        QTest::newRow("nom très long") << QString(300, u'é') << QString(100, u'é');
     }
 
     void nomDeFichier()
