@@ -1,6 +1,7 @@
 #include "Ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
@@ -115,6 +116,9 @@ QByteArray AvecValeur(const QByteArray& contenu, const QString& section, const Q
 namespace {
 QByteArray LireFichier(const QString& fichier)
 {
+    // Only a regular file: opening a named pipe would wait for a writer for ever.
+    if (!QFileInfo(fichier).isFile())
+        return QByteArray();
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();

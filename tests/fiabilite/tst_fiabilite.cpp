@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +106,7 @@ private slots:
         QTest::newRow("fichier illisible") << "illisible";
         QTest::newRow("dossier à sa place") << "dossier";
         QTest::newRow("contenu binaire") << "binaire";
+        QTest::newRow("tube nommé à sa place") << "tube";
     }
 
     void reglagesAbimes()
@@ -121,6 +123,8 @@ private slots:
         }
         if (abime == QLatin1String("dossier")) {
             QVERIFY(QDir().mkdir(fichier));
+        } else if (abime == QLatin1String("tube")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0666), 0);
         } else {
             QFile f(fichier);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -139,8 +143,9 @@ private slots:
         QCOMPARE(s.valeurs.value("maj"), QString());
         QCOMPARE(s.valeurs.value("verification"), QStringLiteral("auto"));
 
-        if (abime == QLatin1String("dossier")) {
-            QVERIFY(QFileInfo(fichier).isDir());
+        if (abime == QLatin1String("dossier") || abime == QLatin1String("tube")) {
+            QCOMPARE(QFileInfo(fichier).isDir(), abime == QLatin1String("dossier"));
+            QVERIFY(QFileInfo::exists(fichier));
             return;
         }
         if (abime == QLatin1String("illisible")) {
