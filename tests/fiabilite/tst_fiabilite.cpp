@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -44,47 +45,43 @@ class TestFiabilite : public QObject
 
     QTemporaryDir racine;
     QString maison;
-
-    Sortie Lancer(QStringList arguments, bool sansPrivilege)
-    {
-        if (sansPrivilege)
-            arguments.prepend(QStringLiteral("-u"));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), maison);
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), maison);
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ESSAI_FIABILITE), arguments);
-        Sortie s;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return s;
-        }
-        s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        s.erreurs = p.readAllStandardError();
-        for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
-            const QString ligne = QString::fromUtf8(l);
-            const auto egal = ligne.indexOf(QLatin1Char('='));
-            if (egal > 0)
-                s.valeurs.insert(ligne.left(egal), ligne.mid(egal + 1));
-        }
-        return s;
-    }
-
     QString programme, configuration;
 
+    // The helper, started with a home folder that the unprivileged user can use too.
     QProcess* Demarrer(const QStringList& arguments)
     {
         auto* p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), maison);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), maison);
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         p->setProcessEnvironment(env);
         p->start(QStringLiteral(ESSAI_FIABILITE), arguments);
         return p;
+    }
+
+    // Runs the helper to its end and reads its key=value lines.
+    Sortie Lancer(QStringList arguments, bool sansPrivilege)
+    {
+        if (sansPrivilege)
+            arguments.prepend(QStringLiteral("-u"));
+        std::unique_ptr<QProcess> p(Demarrer(arguments));
+        Sortie s;
+        if (!p->waitForFinished(60000)) {
+            p->kill();
+            p->waitForFinished();
+            return s;
+        }
+        s.code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+        s.erreurs = p->readAllStandardError();
+        for (const QByteArray& l : p->readAllStandardOutput().split('\n')) {
+            const QString ligne = QString::fromUtf8(l);
+            const auto egal = ligne.indexOf(QLatin1Char('='));
+            if (egal > 0)
+                s.valeurs.insert(ligne.left(egal), ligne.mid(egal + 1));
+        }
+        return s;
     }
 
 private slots:
