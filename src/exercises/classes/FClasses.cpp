@@ -13,8 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -44,6 +46,35 @@ void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
     QPalette p = controle->palette();
     p.setColor(role, couleur);
     controle->setPalette(p);
+}
+
+// The colour of a frame's inside as the style paints it (Fusion tints it a little darker
+// than the window).
+QColor FondInterieur(const QGroupBox* cadre)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(cadre);
+    option.rect = QRect(0, 0, 64, 64);
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(cadre->palette().color(QPalette::Window));
+    QPainter peintre(&image);
+    cadre->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &peintre, cadre);
+    peintre.end();
+    return image.pixelColor(32, 40);
+}
+
+// The generator changes these controls 200 times a second. Painted opaque, in the colour
+// that the frame shows behind them, they repaint alone: the frame and its title are not
+// drawn again at each tick. The colour goes through a role that their own drawing does
+// not use, so that nothing else about them changes.
+void PeindreSurCadre(QWidget* controle, const QGroupBox* cadre)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::AlternateBase, FondInterieur(cadre));
+    controle->setPalette(palette);
+    controle->setBackgroundRole(QPalette::AlternateBase);
+    controle->setAutoFillBackground(true);
 }
 
 QColor FaceBouton()
@@ -127,6 +158,7 @@ void FClasses::ConstruireSujet()
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // A fixed size keeps the layout still while the generator changes the text.
         l->setFixedSize(taille);
+        PeindreSurCadre(l, Fsujet);
         LOctet[k] = l;
     }
     Fsujet->setLayout(LigneOctets(Fsujet, LOctet));
@@ -160,6 +192,7 @@ QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, con
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
         o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
         groupe->addButton(o, i);
+        PeindreSurCadre(o, cadre);
         if (i == 0)
             o->hide();
         else
