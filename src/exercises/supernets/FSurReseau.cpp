@@ -118,7 +118,6 @@ void FSurReseau::ConstruireSujet()
     LTailleBloc->setAccessibleName(QStringLiteral("Nombre de réseaux de classe C du bloc"));
     LTailleBloc->setAlignment(Qt::AlignCenter);
     LTailleBloc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    LTailleBloc->setMinimumWidth(56);
     QFont gras = LTailleBloc->font();
     gras.setBold(true);
     LTailleBloc->setFont(gras);
@@ -127,6 +126,14 @@ void FSurReseau::ConstruireSujet()
     LOctet = LabelsOctets(this, "LOctet", QStringLiteral("Octet %1 de la première adresse réseau du bloc"), 48);
     for (QLabel* l : LOctet)
         l->setFont(gras);
+    // The generator changes these texts 200 times a second. At a fixed size a new text
+    // repaints the label alone; a label free to change size makes the whole window lay
+    // itself out again at each tick.
+    LTailleBloc->setText(QStringLiteral("4096"));
+    LTailleBloc->setFixedSize(LTailleBloc->sizeHint().expandedTo(QSize(56, 0)));
+    LTailleBloc->setText(QStringLiteral("2"));
+    for (QLabel* l : LOctet)
+        l->setFixedHeight(l->sizeHint().height());
 }
 
 void FSurReseau::ConstruirePropositions()
