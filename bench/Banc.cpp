@@ -1,0 +1,85 @@
+#include "Banc.h"
+#include "Dossiers.h"
+#include "Programme.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <optional>
+
+namespace Banc {
+
+void Preparer(const QString& dossier)
+{
+    // Removed with its contents when the process ends.
+    static std::optional<QTemporaryDir> temporaire;
+    QString racine = dossier;
+    if (racine.isEmpty()) {
+        if (!temporaire)
+            temporaire.emplace();
+        racine = temporaire->path();
+    }
+    QDir d(racine);
+    for (const char* sous : {"programme", "configuration", "resultats"})
+        d.mkpath(QLatin1String(sous));
+    Dossiers::DefinirDossierProgramme(d.filePath(QStringLiteral("programme")));
+    Dossiers::DefinirDossierConfiguration(d.filePath(QStringLiteral("configuration")));
+    Dossiers::DefinirDossierResultats(d.filePath(QStringLiteral("resultats")));
+    Programme::DefinirVerificationMiseAJour([](const QString&) {});
+    Programme::DefinirFin([] {});
+}
+
+namespace {
+
+// Sees the paint events of one window, children included.
+class Guetteur : public QObject
+{
+public:
+    explicit Guetteur(QWidget* fenetre)
+        : m_fenetre(fenetre)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool Peinte() const { return m_peinte; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && m_fenetre && objet->isWidgetType()
+            && static_cast<QWidget*>(objet)->window() == m_fenetre)
+            m_peinte = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_fenetre;
+    bool m_peinte = false;
+};
+
+} // namespace
+
+bool AttendrePeinture(QWidget* fenetre, int limiteMs)
+{
+    Guetteur guetteur(fenetre);
+    const QDeadlineTimer limite(limiteMs);
+    while (!guetteur.Peinte() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    return guetteur.Peinte();
+}
+
+double TempsProcesseur()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    auto secondes = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return secondes(r.ru_utime) + secondes(r.ru_stime);
+}
+
+} // namespace Banc

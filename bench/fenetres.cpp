@@ -1,0 +1,151 @@
+// Adrelo's start-up, then every window of this build opened once, one after the other,
+// the way a learner goes through them: each is loaded, shown, painted and unloaded before
+// the next. bench/mesurer reads the peak resident memory of the whole process.
+//
+//   banc_fenetres [scratch folder]     prints the windows it opened; exit status 0 when
+//                                      every one of them was painted
+
+#include "Banc.h"
+#include "FAuRevoir.h"
+#include "FAvertissement.h"
+#include "FLanceur.h"
+#include "FMessage.h"
+#include "FPrincipal.h"
+#include "Fenetres.h"
+#include "Globales.h"
+#include "baszuPrincipal.h"
+
+#ifdef HAVE_ADRELO_REPORT
+#include "FRapport.h"
+#endif
+#ifdef HAVE_ADRELO_TABLE
+#include "ModeleTableau.h"
+#endif
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Gives way from the splash to the main window as soon as the splash has been painted,
+// as its "&Ok" button does (the update check is off).
+class Guetteur : public QObject
+{
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && !m_vu && objet->isWidgetType()) {
+            if (auto* lanceur = qobject_cast<FLanceur*>(static_cast<QWidget*>(objet)->window())) {
+                m_vu = true;
+                QPointer<FLanceur> splash(lanceur);
+                QMetaObject::invokeMethod(
+                    this, [splash] { if (splash) splash->BOk_Click(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_vu = false;
+};
+
+QString TexteRapport()
+{
+#ifdef HAVE_ADRELO_TABLE
+    ModeleTableau tableau;
+    tableau.Ouvrir();
+    tableau.Commencer([](const QString&, const QString&) { return std::optional<QString>(); });
+    tableau.RemplirAvecSolution();
+    tableau.Corriger();
+    return tableau.TexteRapport();
+#else
+    return QStringLiteral("Rapport");
+#endif
+}
+
+struct Etape
+{
+    QString nom;
+    int exercice;
+    std::function<Fenetre*()> charger;
+};
+
+Etape parNom(const char* nom, int exercice = 0)
+{
+    const QString n = QLatin1String(nom);
+    return {n, exercice, [n] { return Fenetres::Charger(n); }};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Adrelo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    EnregistrerFenetres();
+    Banc::Preparer(QApplication::arguments().value(1));
+    Guetteur guetteur;
+    application.installEventFilter(&guetteur);
+    if (!Main())
+        return 1;
+    application.removeEventFilter(&guetteur);
+
+    FPrincipal* principale = Fenetres::Existante<FPrincipal>();
+    if (!principale || !principale->isVisible() || !Banc::AttendrePeinture(principale)) {
+        std::fputs("banc_fenetres: the main window was not shown\n", stderr);
+        return 1;
+    }
+    QStringList ouvertes{QStringLiteral("FLanceur"), QStringLiteral("FPrincipal")};
+    QStringList manquees;
+
+    const QList<Etape> etapes = {
+        parNom("FClasses", 1),
+        parNom("FSousReseau", 3),
+        parNom("FSurReseau", 4),
+        parNom("FTableau", 5),
+        parNom("FCalculatrice", 1),
+#ifdef HAVE_ADRELO_REPORT
+        {QStringLiteral("FRapport"), 5,
+         [] {
+             FRapport* r = Fenetres::Charger<FRapport>();
+             r->DefinirTexte(TexteRapport());
+             return r;
+         }},
+#endif
+        parNom("FAbout"),
+        parNom("FEgg"),
+        parNom("FInfosWeb"),
+        {QStringLiteral("FMessage"), 0,
+         [] {
+             FMessage* m = Fenetres::Charger<FMessage>();
+             m->Remplir(QStringLiteral("Vous avez fait 0 erreur"), 1, QString(), QString());
+             return m;
+         }},
+        {QStringLiteral("FAvertissement"), 0, [] { return Fenetres::Charger<FAvertissement>(); }},
+        {QStringLiteral("FAuRevoir"), 0, [] { return Fenetres::Charger<FAuRevoir>(); }},
+    };
+    for (const Etape& etape : etapes) {
+        gExercice = static_cast<int16_t>(etape.exercice);
+        QPointer<Fenetre> f = etape.charger();
+        if (!f)
+            continue; // not part of this build
+        f->Afficher();
+        if (f && Banc::AttendrePeinture(f))
+            ouvertes << etape.nom;
+        else
+            manquees << etape.nom;
+        if (f)
+            f->Decharger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("%lld %s\n", static_cast<long long>(ouvertes.size()), qPrintable(ouvertes.join(QLatin1Char(' '))));
+    if (!manquees.isEmpty()) {
+        std::fprintf(stderr, "banc_fenetres: not painted: %s\n", qPrintable(manquees.join(QLatin1Char(' '))));
+        return 1;
+    }
+    return 0;
+}
