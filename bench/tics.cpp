@@ -141,7 +141,7 @@ int main(int argc, char* argv[])
     Banc::Preparer();
 
 #ifdef HAVE_ADRELO_CLASSES
-    Enregistrer("FClasses::Timer1_Timer (décoder)", &Tic<FClasses>, 1);
+    Enregistrer("FClasses::Timer1_Timer (decoder)", &Tic<FClasses>, 1);
     Enregistrer("FClasses::Timer1_Timer (proposer)", &Tic<FClasses>, 2);
 #endif
 #ifdef HAVE_ADRELO_SUBNETS
