@@ -12,11 +12,12 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja:
+# Configures on the first run, and again whenever CMAKEFLAGS is given, so that a flag
+# such as -DADRELO_WERROR=ON always reaches an existing build folder too.
+configure:
 	@scripts/install-deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKEFLAGS)
-
-configure: $(BUILD)/build.ninja
+	@if [ ! -f $(BUILD)/build.ninja ] || [ -n "$(CMAKEFLAGS)" ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKEFLAGS); fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
