@@ -51,6 +51,15 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target adrelo_fuzz
 	fuzz/lancer build-fuzz $(FUZZ_SECONDS)
 
+# Start-up, peak memory, generator ticks and generator load against a bare Qt program,
+# in a Release build of their own; prints one table against the targets
+# (docs/performance.md). Exit status 1 when a target is missed.
+bench:
+	@scripts/install-deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DADRELO_BENCH=ON -DADRELO_TESTS=OFF $(CMAKEFLAGS)
+	cmake --build build-bench -j $(JOBS)
+	bench/mesurer build-bench
+
 screenshots: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
 	@echo "Captures in $(BUILD)/screenshots/"
