@@ -53,6 +53,9 @@ QLabel* caseOctet(QWidget* parent, const QString& nom, const QString& accessible
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setFixedSize(largeur, QFontMetrics(police).height() + 8);
+    // Opaque: when the generator changes an octet 200 times a second, the label repaints
+    // alone, not the frame and the window behind it.
+    l->setAutoFillBackground(true);
     return l;
 }
 
