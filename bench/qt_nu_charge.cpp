@@ -2,8 +2,9 @@
 // label whose number changes on a 5 ms timer. Measured exactly as banc_charge measures an
 // exercise window, it shows what the toolkit itself costs for a flicker on this machine.
 //
-//   banc_qt_nu_charge [seconds]
+//   banc_qt_nu_charge [seconds] [vide]
 //   prints: <processor seconds> <wall seconds> <ticks>
+// With "vide" the timer changes nothing: what the wake-ups alone cost.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,13 +33,15 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const double secondes = QApplication::arguments().value(1, QStringLiteral("5")).toDouble();
+    const bool vide = QApplication::arguments().value(2) == QLatin1String("vide");
     QLabel etiquette(QStringLiteral("255"));
     etiquette.show();
     long tics = 0;
     QTimer minuterie;
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
         ++tics;
-        etiquette.setText(QString::number(QRandomGenerator::global()->bounded(256)));
+        if (!vide)
+            etiquette.setText(QString::number(QRandomGenerator::global()->bounded(256)));
     });
     minuterie.start(5);
 
