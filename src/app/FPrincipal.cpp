@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FPrincipal.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
@@ -20,17 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(accessible);
-    return b;
-}
-
-} // namespace
+using Controles::Bouton;
 
 FPrincipal::FPrincipal()
 {

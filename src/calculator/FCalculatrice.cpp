@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FCalculatrice.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 
+using Controles::Bouton;
+
 namespace {
 
 int gDureePause = 100;
@@ -28,14 +31,6 @@ QFont PoliceFixe(int points)
     police.setStyleHint(QFont::TypeWriter);
     police.setFixedPitch(true);
     return police;
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(accessible);
-    return b;
 }
 
 // A boxed value: empty until a conversion writes into it.

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FRapport.h"
 
 #include "Dialogues.h"
@@ -13,17 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(accessible);
-    return b;
-}
-
-} // namespace
+using Controles::Bouton;
 
 FRapport::FRapport()
 {

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FClasses.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
@@ -80,16 +81,6 @@ void PeindreSurCadre(QWidget* controle, const QGroupBox* cadre)
 QColor FaceBouton()
 {
     return QApplication::palette().color(QPalette::Button);
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle,
-                    const QString& accessible)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setToolTip(bulle);
-    b->setAccessibleName(accessible);
-    return b;
 }
 
 // The four octets of an address side by side, separated by three dots.
@@ -282,18 +273,18 @@ void FClasses::ConstruireSolution()
 
 void FClasses::ConstruireBoutons()
 {
-    bCommencer = Bouton(this, "bCommencer", QStringLiteral("&Générer"),
-                        QStringLiteral("Pour démarrer le générateur d'adresse"),
-                        QStringLiteral("Nouvel exercice"));
+    bCommencer = Controles::Bouton(this, "bCommencer", QStringLiteral("&Générer"),
+                                   QStringLiteral("Nouvel exercice"),
+                                   QStringLiteral("Pour démarrer le générateur d'adresse"));
     bCommencer->hide();
-    bArreter = Bouton(this, "bArreter", QStringLiteral("&Arrêter"),
-                      QStringLiteral("Pour arrêter le générateur d'adresse"),
-                      QStringLiteral("Arrêter le générateur et tirer l'exercice"));
-    BReponse = Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QStringLiteral("Pour voir le corrigé"),
-                      QStringLiteral("Corriger ma réponse"));
+    bArreter = Controles::Bouton(this, "bArreter", QStringLiteral("&Arrêter"),
+                                 QStringLiteral("Arrêter le générateur et tirer l'exercice"),
+                                 QStringLiteral("Pour arrêter le générateur d'adresse"));
+    BReponse = Controles::Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"),
+                                 QStringLiteral("Corriger ma réponse"), QStringLiteral("Pour voir le corrigé"));
     BReponse->setEnabled(false);
-    BRetour = Bouton(this, "BRetour", QStringLiteral("&Retour"), QString(),
-                     QStringLiteral("Retour au menu principal"));
+    BRetour = Controles::Bouton(this, "BRetour", QStringLiteral("&Retour"),
+                                QStringLiteral("Retour au menu principal"));
     connect(bCommencer, &QPushButton::clicked, this, &FClasses::Bcommencer_Click);
     connect(bArreter, &QPushButton::clicked, this, &FClasses::bArreter_Click);
     connect(BReponse, &QPushButton::clicked, this, &FClasses::BReponse_Click);

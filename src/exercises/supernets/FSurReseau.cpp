@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FSurReseau.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
@@ -67,15 +68,6 @@ QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte)
     l->setObjectName(QLatin1String(nom));
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(QString(texte).remove(u'&'));
-    b->setToolTip(bulle);
-    return b;
 }
 
 void Colorier(QLineEdit* t, const QColor& couleur)
@@ -190,7 +182,7 @@ void FSurReseau::ConstruireSolution()
             t->setFont(fixe);
     for (QLabel* l : LBinCommune)
         l->setFont(fixe);
-    BComplement = Bouton(FSolution, "BComplement", QStringLiteral("&Complément à lire"),
+    BComplement = Controles::Bouton(FSolution, "BComplement", QStringLiteral("&Complément à lire"), QString(),
                          QStringLiteral("Ce que le masque trouvé représente"));
 
     auto* grille = new QGridLayout(FSolution);
@@ -212,10 +204,10 @@ void FSurReseau::ConstruireSolution()
 
 void FSurReseau::ConstruireBoutons()
 {
-    Bcommencer = Bouton(this, "Bcommencer", QStringLiteral("&Générer"), QStringLiteral("Pour démarrer le générateur de sujet"));
-    bArreter = Bouton(this, "bArreter", QStringLiteral("&Arrêter"), QStringLiteral("Pour arrêter le générateur de sujet"));
-    BReponse = Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QStringLiteral("Pour voir le corrigé"));
-    BRetour = Bouton(this, "BRetour", QStringLiteral("&Retour"), QStringLiteral("Retour au menu principal"));
+    Bcommencer = Controles::Bouton(this, "Bcommencer", QStringLiteral("&Générer"), QString(), QStringLiteral("Pour démarrer le générateur de sujet"));
+    bArreter = Controles::Bouton(this, "bArreter", QStringLiteral("&Arrêter"), QString(), QStringLiteral("Pour arrêter le générateur de sujet"));
+    BReponse = Controles::Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QString(), QStringLiteral("Pour voir le corrigé"));
+    BRetour = Controles::Bouton(this, "BRetour", QStringLiteral("&Retour"), QString(), QStringLiteral("Retour au menu principal"));
     Bcommencer->hide();
     connect(Bcommencer, &QPushButton::clicked, this, &FSurReseau::Bcommencer_Click);
     connect(bArreter, &QPushButton::clicked, this, &FSurReseau::bArreter_Click);

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "FTableau.h"
 
 #include "Dialogues.h"
@@ -80,11 +81,10 @@ protected:
     }
 };
 
+// The table's buttons share one width, so that the column stays straight.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
 {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(accessible);
+    QPushButton* b = Controles::Bouton(parent, nom, texte, accessible);
     b->setMinimumWidth(120);
     return b;
 }
