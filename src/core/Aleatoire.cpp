@@ -46,6 +46,15 @@ float Tirer()
     return static_cast<float>(generateur()() >> 40) * (1.0f / 16777216.0f);
 }
 
+void TirerOctets(uint8_t* sortie, int n)
+{
+    // Tirer's 24 bits times 256 are k / 2^16 with k below 2^24: the integer part is the
+    // top eight bits of the state.
+    auto& gen = generateur();
+    for (int i = 0; i < n; ++i)
+        sortie[i] = static_cast<uint8_t>(gen() >> 56);
+}
+
 void Reensemencer(double lectureHorloge)
 {
     uint64_t bits = 0;

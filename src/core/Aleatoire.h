@@ -9,6 +9,11 @@ namespace Aleatoire {
 // Next draw in [0, 1), single precision (24 random bits, never 1.0).
 float Tirer();
 
+// Fills `sortie` with `n` successive draws scaled to 0-255: each byte is exactly what
+// int(256 * Tirer()) would have given at that point of the sequence, only without the
+// call and the float for each of them (the address shuffles take thousands a tick).
+void TirerOctets(uint8_t* sortie, int n);
+
 // Mixes a clock reading into the current state. The state moves on at each call, so two
 // reseeds with the same reading still lead to different sequences.
 void Reensemencer(double lectureHorloge);

@@ -146,12 +146,14 @@ void InitialiserTableSousReseau()
 void MelangerTable()
 {
     Aleatoire::ReensemencerHorloge();
-    for (int passe = 0; passe < 10; ++passe) {
-        for (int i = 1; i <= 256; ++i) {
-            // 256 x r is exact in single precision and below 256, so j is 1-256.
-            const int j = static_cast<int>(256.0f * Aleatoire::Tirer()) + 1;
-            std::swap(TableOctets[i], TableOctets[j]);
-        }
+    // Ten passes of 256 swaps, each with a position drawn over 1-256.
+    constexpr int passes = 10;
+    uint8_t tirages[passes * 256];
+    Aleatoire::TirerOctets(tirages, passes * 256);
+    const uint8_t* tirage = tirages;
+    for (int passe = 0; passe < passes; ++passe) {
+        for (int i = 1; i <= 256; ++i)
+            std::swap(TableOctets[i], TableOctets[*tirage++ + 1]);
     }
 }
 

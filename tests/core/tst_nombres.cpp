@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <ctime>
 
 namespace {
 const QString E = QStringLiteral("Erreur");
@@ -43,6 +44,8 @@ private slots:
     void nombreAleatoire_data();
     void nombreAleatoire();
     void nombreAleatoireReensemenceAZero();
+    void tirerOctetsSuitLaMemeSuite();
+    void secondesDepuisMinuit();
     void octetsQuelconquesSansPlantage();
 };
 
@@ -333,6 +336,52 @@ void TstNombres::nombreAleatoireReensemenceAZero()
     QCOMPARE(memeGraineSansZero, sansReensemencement);
     QVERIFY(avecReensemencement != sansReensemencement);
     QCOMPARE(QSet<double>(avecReensemencement.begin(), avecReensemencement.end()).size(), 4);
+}
+
+// The shuffles' byte draws are the very draws int(256 * Tirer()) gives, in the same
+// sequence, and they leave the generator where those draws would have left it.
+void TstNombres::tirerOctetsSuitLaMemeSuite()
+{
+    for (const uint64_t graine : {0ull, 1ull, 20260306ull, 0xFFFFFFFFFFFFFFFFull}) {
+        Aleatoire::Semer(graine);
+        QList<int> attendus;
+        for (int k = 0; k < 3000; ++k)
+            attendus << int(256.0f * Aleatoire::Tirer());
+        const float suivant = Aleatoire::Tirer();
+
+        Aleatoire::Semer(graine);
+        uint8_t octets[3000];
+        Aleatoire::TirerOctets(octets, 3000);
+        QList<int> obtenus(std::begin(octets), std::end(octets));
+        QCOMPARE(obtenus, attendus);
+        QCOMPARE(Aleatoire::Tirer(), suivant);
+        QCOMPARE(QSet<int>(obtenus.begin(), obtenus.end()).size(), 256);
+    }
+}
+
+// The reseeding clock: the fixed instant when a test fixes one, else the local time of
+// day as Qt reads it (several time zones, so that a UTC-only reading would show).
+void TstNombres::secondesDepuisMinuit()
+{
+    Horloge::Fixer(QDateTime(QDate(2026, 12, 6), QTime(7, 5, 9, 250)));
+    QCOMPARE(Horloge::SecondesDepuisMinuit(), 25509.25);
+    Horloge::Liberer();
+
+    const QByteArray ancienne = qgetenv("TZ");
+    for (const char* zone : {"UTC", "Europe/Paris", "America/St_Johns", "Asia/Kathmandu"}) {
+        qputenv("TZ", zone);
+        tzset();
+        const double qt = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        const double lue = Horloge::SecondesDepuisMinuit();
+        const double ecart = std::fmod(lue - qt + 86400.0 + 43200.0, 86400.0) - 43200.0;
+        QVERIFY2(std::abs(ecart) < 2.0, zone);
+        QVERIFY(lue >= 0.0 && lue < 86400.0);
+    }
+    if (ancienne.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", ancienne);
+    tzset();
 }
 
 // Arbitrary texts: no crash, and every answer keeps its shape.
