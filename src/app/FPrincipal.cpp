@@ -1,5 +1,5 @@
-#include "Controles.h"
 #include "FPrincipal.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "EtiquetteCliquable.h"

@@ -1,5 +1,5 @@
-#include "Controles.h"
 #include "FCalculatrice.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
 #include "basZUPresentation.h"

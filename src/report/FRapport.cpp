@@ -1,6 +1,5 @@
-#include "Controles.h"
 #include "FRapport.h"
-
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "Globales.h"

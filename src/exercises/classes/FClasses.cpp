@@ -1,6 +1,7 @@
-#include "Controles.h"
 #include "FClasses.h"
+#include "Controles.h"
 #include "Dialogues.h"
+#include "EtiquetteRapide.h"
 #include "FPrincipal.h"
 #include "Globales.h"
 #include "Images.h"
@@ -140,7 +141,7 @@ void FClasses::ConstruireSujet()
     Fsujet->setObjectName(QStringLiteral("Fsujet"));
     Fsujet->setAccessibleName(QStringLiteral("Adresse à décoder"));
     for (int k = 1; k <= 4; ++k) {
-        auto* l = new QLabel(Fsujet);
+        auto* l = new EtiquetteRapide(Fsujet);
         l->setObjectName(QStringLiteral("LOctet_%1").arg(k));
         l->setAccessibleName(QStringLiteral("Octet %1 de l'adresse").arg(k));
         l->setFont(police);

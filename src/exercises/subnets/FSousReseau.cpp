@@ -1,4 +1,5 @@
 #include "FSousReseau.h"
+#include "EtiquetteRapide.h"
 #include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
@@ -45,7 +46,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte)
 // rapid updates only repaint it and never relayout the window.
 QLabel* caseOctet(QWidget* parent, const QString& nom, const QString& accessible, const QFont& police, int largeur)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new EtiquetteRapide(parent);
     l->setObjectName(nom);
     l->setAccessibleName(accessible);
     l->setFont(police);

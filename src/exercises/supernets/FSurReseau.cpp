@@ -1,6 +1,7 @@
-#include "Controles.h"
 #include "FSurReseau.h"
+#include "Controles.h"
 #include "Dialogues.h"
+#include "EtiquetteRapide.h"
 #include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
@@ -50,7 +51,7 @@ std::array<QLabel*, 4> LabelsOctets(QWidget* parent, const char* nom, const QStr
 {
     std::array<QLabel*, 4> labels{};
     for (int i = 1; i <= 4; ++i) {
-        auto* l = new QLabel(parent);
+        auto* l = new EtiquetteRapide(parent);
         l->setObjectName(NomIndice(nom, i));
         l->setAccessibleName(accessible.arg(i));
         l->setTextFormat(Qt::PlainText);
@@ -106,7 +107,9 @@ FSurReseau::FSurReseau()
 void FSurReseau::ConstruireSujet()
 {
     Label1 = Libelle(this, "Label1", QStringLiteral("Création d'un agrégat de "));
-    LTailleBloc = Libelle(this, "LTailleBloc", QStringLiteral("2"));
+    LTailleBloc = new EtiquetteRapide(QStringLiteral("2"), this);
+    LTailleBloc->setObjectName(QStringLiteral("LTailleBloc"));
+    LTailleBloc->setTextFormat(Qt::PlainText);
     LTailleBloc->setAccessibleName(QStringLiteral("Nombre de réseaux de classe C du bloc"));
     LTailleBloc->setAlignment(Qt::AlignCenter);
     LTailleBloc->setFrameStyle(QFrame::Panel | QFrame::Sunken);

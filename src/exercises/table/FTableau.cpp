@@ -1,6 +1,5 @@
-#include "Controles.h"
 #include "FTableau.h"
-
+#include "Controles.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
 #include "FRapport.h"

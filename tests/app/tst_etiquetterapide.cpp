@@ -1,0 +1,118 @@
+// The fast label must look exactly like the QLabel it stands for, whatever text it shows,
+// and its cache must follow font changes.
+#include "EtiquetteRapide.h"
+#include "Essais.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// The same label set up twice: once as a QLabel, once as the fast label.
+template<class Etiquette>
+QImage Rendu(const QFont& police, QSize taille, QFrame::Shape forme, bool opaque, const QStringList& textes)
+{
+    Etiquette l;
+    l.setFont(police);
+    l.setAlignment(Qt::AlignCenter);
+    l.setFrameShape(forme);
+    l.setFrameShadow(QFrame::Sunken);
+    l.setFixedSize(taille);
+    if (opaque) {
+        QPalette p = l.palette();
+        p.setColor(QPalette::AlternateBase, QColor(0xF0, 0xE8, 0xD8));
+        p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+        l.setPalette(p);
+        l.setBackgroundRole(QPalette::AlternateBase);
+        l.setAutoFillBackground(true);
+    }
+    // Every text in turn on the same label, as a generator shows them; the last one twice
+    // so that it comes from the cache.
+    QImage planche(taille.width(), taille.height() * int(textes.size() + 1), QImage::Format_ARGB32);
+    planche.fill(Qt::magenta);
+    QStringList suite = textes;
+    suite << textes.last();
+    for (int i = 0; i < suite.size(); ++i) {
+        l.setText(suite[i]);
+        l.render(&planche, QPoint(0, i * taille.height()));
+    }
+    return planche;
+}
+
+} // namespace
+
+class TstEtiquetteRapide : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Essais::Preparer(); }
+
+    void commeUnQLabel_data()
+    {
+        QTest::addColumn<QFont>("police");
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<int>("forme");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<QStringList>("textes");
+
+        const QStringList octets{"0", "1", "10", "127", "192", "255", "8", "64"};
+        QFont gras = QApplication::font();
+        gras.setBold(true);
+        gras.setPointSize(14);
+        QFont mono(QStringLiteral("Courier New"), 11);
+        QTest::newRow("octets, sunken panel, opaque") << gras << QSize(52, 31) << int(QFrame::Panel) << true << octets;
+        QTest::newRow("octets, odd size, transparent") << QApplication::font() << QSize(47, 25) << int(QFrame::NoFrame)
+                                                       << false << octets;
+        QTest::newRow("block size and others") << mono << QSize(61, 22) << int(QFrame::Box) << true
+                                               << QStringList{"4096", "2", "?", "é", "A", "255"};
+        QTest::newRow("rich text and lines go to QLabel")
+            << QApplication::font() << QSize(80, 40) << int(QFrame::NoFrame) << false
+            << QStringList{"<b>12</b>", "1\n2", "&3", "", "7"};
+        QTest::newRow("text wider than the label") << gras << QSize(20, 18) << int(QFrame::Panel) << true
+                                                   << QStringList{"255.255", "1"};
+    }
+
+    void commeUnQLabel()
+    {
+        QFETCH(QFont, police);
+        QFETCH(QSize, taille);
+        QFETCH(int, forme);
+        QFETCH(bool, opaque);
+        QFETCH(QStringList, textes);
+        const auto f = QFrame::Shape(forme);
+        const QImage attendue = Rendu<QLabel>(police, taille, f, opaque, textes);
+        const QImage obtenue = Rendu<EtiquetteRapide>(police, taille, f, opaque, textes);
+        if (obtenue != attendue) {
+            attendue.save(QStringLiteral("etiquette-attendue.png"));
+            obtenue.save(QStringLiteral("etiquette-obtenue.png"));
+        }
+        QCOMPARE(obtenue, attendue);
+    }
+
+    // A new font lays the texts out again: the cached layouts of the old font are not
+    // drawn.
+    void changementDePolice()
+    {
+        EtiquetteRapide rapide;
+        QLabel lent;
+        for (QLabel* l : {static_cast<QLabel*>(&rapide), &lent}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setFixedSize(90, 40);
+            l->setText(QStringLiteral("255"));
+        }
+        QCOMPARE(rapide.grab().toImage(), lent.grab().toImage());
+        QFont grand = rapide.font();
+        grand.setPointSize(20);
+        rapide.setFont(grand);
+        lent.setFont(grand);
+        QCOMPARE(rapide.grab().toImage(), lent.grab().toImage());
+        rapide.setEnabled(false);
+        lent.setEnabled(false);
+        QCOMPARE(rapide.grab().toImage(), lent.grab().toImage());
+    }
+};
+
+QTEST_MAIN(TstEtiquetteRapide)
+#include "tst_etiquetterapide.moc"
