@@ -1,7 +1,7 @@
 #include "FClasses.h"
 #include "Controles.h"
+#include "ControlesRapides.h"
 #include "Dialogues.h"
-#include "EtiquetteRapide.h"
 #include "FPrincipal.h"
 #include "Globales.h"
 #include "Images.h"
@@ -181,7 +181,7 @@ QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, con
     auto* groupe = new QButtonGroup(cadre);
     for (int i = 0; i <= dernier; ++i) {
         // Option 0 stands for "nothing ticked": ticking it clears the visible choice.
-        auto* o = new QRadioButton(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
+        auto* o = new OptionRapide(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
         o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
         groupe->addButton(o, i);
         PeindreSurCadre(o, cadre);

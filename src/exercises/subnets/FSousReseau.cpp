@@ -1,5 +1,5 @@
 #include "FSousReseau.h"
-#include "EtiquetteRapide.h"
+#include "ControlesRapides.h"
 #include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"

@@ -1,7 +1,7 @@
 #include "FSurReseau.h"
 #include "Controles.h"
+#include "ControlesRapides.h"
 #include "Dialogues.h"
-#include "EtiquetteRapide.h"
 #include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"

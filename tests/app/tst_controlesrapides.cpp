@@ -1,9 +1,10 @@
-// The fast label must look exactly like the QLabel it stands for, whatever text it shows,
-// and its cache must follow font changes.
-#include "EtiquetteRapide.h"
+// The fast controls must look exactly like the Qt controls they stand for, whatever text
+// they show, and their cache must follow font changes.
+#include "ControlesRapides.h"
 #include "Essais.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QImage>
 #include <QTest>
 
@@ -40,9 +41,45 @@ QImage Rendu(const QFont& police, QSize taille, QFrame::Shape forme, bool opaque
     return planche;
 }
 
+// A column of option buttons in a group, as the proposing generator ticks them: each
+// option checked in turn, the picture of the whole column after each one.
+template<class Option>
+QImage RenduOptions(const QFont& police, bool opaque, const QStringList& textes, int cochee0)
+{
+    QWidget cadre;
+    cadre.setFont(police);
+    QButtonGroup groupe;
+    QList<Option*> options;
+    int y = 0;
+    for (const QString& t : textes) {
+        auto* o = new Option(t, &cadre);
+        if (opaque) {
+            QPalette p = o->palette();
+            p.setColor(QPalette::AlternateBase, QColor(0xF0, 0xE8, 0xD8));
+            p.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+            p.setColor(QPalette::ButtonText, QColor(0x00, 0x80, 0x00));
+            o->setPalette(p);
+            o->setBackgroundRole(QPalette::AlternateBase);
+            o->setAutoFillBackground(true);
+        }
+        o->setGeometry(0, y, 140, o->sizeHint().height());
+        y += o->sizeHint().height();
+        groupe.addButton(o);
+        options << o;
+    }
+    cadre.resize(140, y);
+    QImage planche(140, y * int(textes.size() + 1), QImage::Format_ARGB32);
+    planche.fill(Qt::magenta);
+    for (int i = 0; i <= textes.size(); ++i) {
+        options[(cochee0 + i) % options.size()]->setChecked(true);
+        cadre.render(&planche, QPoint(0, i * y));
+    }
+    return planche;
+}
+
 } // namespace
 
-class TstEtiquetteRapide : public QObject
+class TstControlesRapides : public QObject
 {
     Q_OBJECT
 
@@ -91,6 +128,37 @@ private slots:
         QCOMPARE(obtenue, attendue);
     }
 
+    void optionsCommeDesQRadioButton_data()
+    {
+        QTest::addColumn<QFont>("police");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<QStringList>("textes");
+        QFont gras = QApplication::font();
+        gras.setBold(true);
+        QTest::newRow("classes, opaque") << QApplication::font() << true
+                                         << QStringList{"bidon", "A", "B", "C", "D", "E"};
+        QTest::newRow("types, transparent") << QApplication::font() << false
+                                            << QStringList{"Unicast", "Broadcast", "Multicast", "Loopback"};
+        QTest::newRow("masks, bold") << gras << true << QStringList{"255.0.0.0", "255.255.0.0", "Non concerné"};
+        QTest::newRow("mnemonic, long text go to Qt")
+            << QApplication::font() << true
+            << QStringList{"&Entraînement", "Une option dont le texte ne tient pas dans la case", "x"};
+    }
+
+    void optionsCommeDesQRadioButton()
+    {
+        QFETCH(QFont, police);
+        QFETCH(bool, opaque);
+        QFETCH(QStringList, textes);
+        const QImage attendue = RenduOptions<QRadioButton>(police, opaque, textes, 1);
+        const QImage obtenue = RenduOptions<OptionRapide>(police, opaque, textes, 1);
+        if (obtenue != attendue) {
+            attendue.save(QStringLiteral("options-attendues.png"));
+            obtenue.save(QStringLiteral("options-obtenues.png"));
+        }
+        QCOMPARE(obtenue, attendue);
+    }
+
     // A new font lays the texts out again: the cached layouts of the old font are not
     // drawn.
     void changementDePolice()
@@ -114,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEtiquetteRapide)
-#include "tst_etiquetterapide.moc"
+QTEST_MAIN(TstControlesRapides)
+#include "tst_controlesrapides.moc"
