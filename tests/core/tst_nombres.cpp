@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 namespace {
 const QString E = QStringLiteral("Erreur");
@@ -343,19 +344,22 @@ void TstNombres::nombreAleatoireReensemenceAZero()
 void TstNombres::tirerOctetsSuitLaMemeSuite()
 {
     for (const uint64_t graine : {0ull, 1ull, 20260306ull, 0xFFFFFFFFFFFFFFFFull}) {
-        Aleatoire::Semer(graine);
-        QList<int> attendus;
-        for (int k = 0; k < 3000; ++k)
-            attendus << int(256.0f * Aleatoire::Tirer());
-        const float suivant = Aleatoire::Tirer();
+        for (const int n : {1, 3, 4, 5, 7, 8, 9, 2560, 3001}) {
+            Aleatoire::Semer(graine);
+            QList<int> attendus;
+            for (int k = 0; k < n; ++k)
+                attendus << int(256.0f * Aleatoire::Tirer());
+            const float suivant = Aleatoire::Tirer();
 
-        Aleatoire::Semer(graine);
-        uint8_t octets[3000];
-        Aleatoire::TirerOctets(octets, 3000);
-        QList<int> obtenus(std::begin(octets), std::end(octets));
-        QCOMPARE(obtenus, attendus);
-        QCOMPARE(Aleatoire::Tirer(), suivant);
-        QCOMPARE(QSet<int>(obtenus.begin(), obtenus.end()).size(), 256);
+            Aleatoire::Semer(graine);
+            std::vector<uint8_t> octets(size_t(n) + 1, 0xAA);
+            Aleatoire::TirerOctets(octets.data(), n);
+            QCOMPARE(octets.back(), uint8_t(0xAA)); // nothing written past the end
+            QCOMPARE(QList<int>(octets.begin(), octets.end() - 1), attendus);
+            QCOMPARE(Aleatoire::Tirer(), suivant);
+            if (n > 2000)
+                QCOMPARE(QSet<int>(attendus.begin(), attendus.end()).size(), 256);
+        }
     }
 }
 
