@@ -38,9 +38,7 @@ FLanceur::FLanceur()
         return l;
     };
     LProgramNom = label("LProgramNom", QRect(150, 30, 220, 50));
-    QFont courier(QStringLiteral("Courier New"), 26, QFont::Bold);
-    courier.setStyleHint(QFont::TypeWriter);
-    LProgramNom->setFont(courier);
+    LProgramNom->setFont(PoliceCourier(26, QFont::Bold));
     LVersion = label("LVersion", QRect(140, 95, 240, 22));
     LAuteur = label("LAuteur", QRect(140, 120, 240, 22));
     Label2 = label("Label2", QRect(140, 170, 240, 22));

@@ -3,6 +3,7 @@
 #include "Horloge.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
 
@@ -73,4 +74,16 @@ void AfficherEntete(QWidget* fenetre, const QString& titre)
 bool HeureEgaleJour()
 {
     return Horloge::DateCourte().left(2) == Horloge::HeureTexte().left(2);
+}
+
+QFont PoliceCourier(int points, QFont::Weight poids)
+{
+    static const QString famille = [] {
+        const QString courier = QStringLiteral("Courier New");
+        const QString liberation = QStringLiteral("Liberation Mono");
+        return !QFontDatabase::hasFamily(courier) && QFontDatabase::hasFamily(liberation) ? liberation : courier;
+    }();
+    QFont police(famille, points, poids);
+    police.setStyleHint(QFont::TypeWriter);
+    return police;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Small stateless routines that give every window its common look at load time.
 
+#include <QFont>
+
 class QWidget;
 class QString;
 
@@ -22,5 +24,10 @@ void PreparerFenetrePixels(QWidget* fenetre);
 void AfficherHeure(QWidget* fenetre);
 // The window's labels L_Societe, L_Titre and L_Date.
 void AfficherEntete(QWidget* fenetre, const QString& titre);
+// "Courier New" at this size, as a typewriter face. A machine without Courier New gets
+// the face that fontconfig puts in its place, Liberation Mono (metric-compatible), named
+// directly: asking for a missing family makes Qt sort every installed font for a
+// fallback, the slowest step of opening a window.
+QFont PoliceCourier(int points, QFont::Weight poids = QFont::Normal);
 // True when the day of the month equals the hour (09/03/2009 at 09:15).
 bool HeureEgaleJour();

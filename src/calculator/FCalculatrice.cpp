@@ -27,8 +27,7 @@ int gDureePause = 100;
 
 QFont PoliceFixe(int points)
 {
-    QFont police(QStringLiteral("Courier New"), points);
-    police.setStyleHint(QFont::TypeWriter);
+    QFont police = PoliceCourier(points);
     police.setFixedPitch(true);
     return police;
 }

@@ -26,9 +26,7 @@ FRapport::FRapport()
     TRapport->setLineWrapMode(QPlainTextEdit::NoWrap);
     TRapport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TRapport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont courier(QStringLiteral("Courier New"), 10);
-    courier.setStyleHint(QFont::TypeWriter);
-    TRapport->setFont(courier);
+    TRapport->setFont(PoliceCourier(10));
 
     BCommentaire = Bouton(this, "BCommentaire", QStringLiteral("Ajout &Commentaire"),
                           QStringLiteral("Ajouter un commentaire"));

@@ -30,9 +30,7 @@ const QColor kRouge(255, 0, 0);
 
 QFont policeMachine(const QFont& base)
 {
-    QFont police(QStringLiteral("Courier New"), base.pointSize());
-    police.setStyleHint(QFont::TypeWriter);
-    return police;
+    return PoliceCourier(base.pointSize());
 }
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte)
