@@ -1,19 +1,22 @@
 #include "basConnexionWeb.h"
 #include "Globales.h"
 
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "Transport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 #ifndef ADRELO_URL_TELECHARGEMENT
 #define ADRELO_URL_TELECHARGEMENT "http://127.0.0.1:8080/download/"
 #endif
 #ifndef ADRELO_URL_TEST_CONNEXION
 #define ADRELO_URL_TEST_CONNEXION "http://127.0.0.1:8080/"
+#endif
+// Where the network module is installed, relative to the executable's folder.
+#ifndef ADRELO_MODULES_RELATIF
+#define ADRELO_MODULES_RELATIF "."
 #endif
 
 namespace Web {
@@ -24,75 +27,50 @@ QUrl gDossier;
 QUrl gTest;
 int gDelai = 0;
 
-// The body is read as it comes, in pieces of this size at most, so that a long answer
-// never piles up in memory before we can refuse it.
-constexpr qint64 TaillePaquet = 16 * 1024;
+QString gDossierModule;
 
-bool EstLocale(const QUrl& adresse)
+// The network module, loaded at the first exchange and kept for the rest of the run; none
+// when it cannot be found or loaded. It is looked for in the executable's folder (a build
+// tree), then where the installation puts it; a test names its own folder.
+FonctionEchange Transport()
 {
-    const QString hote = adresse.host();
-    return hote.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(hote).isLoopback();
+    static QString dossierEssaye;
+    static FonctionEchange fonction = nullptr;
+    static bool essaye = false;
+    if (essaye && dossierEssaye == gDossierModule)
+        return fonction;
+    essaye = true;
+    dossierEssaye = gDossierModule;
+    fonction = nullptr;
+
+    QStringList dossiers;
+    if (!gDossierModule.isEmpty()) {
+        dossiers << gDossierModule;
+    } else {
+        const QDir programme(QCoreApplication::applicationDirPath());
+        dossiers << programme.path() << programme.filePath(QStringLiteral(ADRELO_MODULES_RELATIF));
+    }
+    for (const QString& dossier : dossiers) {
+        // An absolute file name: nothing is searched along the library path.
+        QLibrary module(QDir(dossier).absoluteFilePath(QStringLiteral("adrelo_reseau.so")));
+        if (!QFileInfo(module.fileName()).isFile() || !module.load())
+            continue;
+        fonction = reinterpret_cast<FonctionEchange>(module.resolve("adrelo_echanger"));
+        if (fonction)
+            break;
+    }
+    return fonction;
 }
 
-struct Echange
+// One exchange through the module. Without the module the network cannot be reached, and
+// the update check says so.
+ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax)
 {
-    bool expire = false;
-    bool tropLong = false;
-    QNetworkReply::NetworkError erreur = QNetworkReply::NoError;
-    QVariant statut;
-    QByteArray corps;
-};
-
-// One request, waited for in a local event loop: paint events and timers go on, user input
-// is held back until the exchange is over (the program behaves as if it were busy).
-Echange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax)
-{
-    QNetworkAccessManager reseau;
-    // A request to this very machine never goes through a proxy.
-    if (EstLocale(adresse))
-        reseau.setProxy(QNetworkProxy::NoProxy);
-
-    QNetworkRequest requete(adresse);
-    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    requete.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    requete.setRawHeader("Cache-Control", "no-cache");
-    requete.setRawHeader("Pragma", "no-cache");
-    requete.setHeader(QNetworkRequest::UserAgentHeader, gNomProgram);
-
-    Echange resultat;
-    QNetworkReply* reponse = enTeteSeulement ? reseau.head(requete) : reseau.get(requete);
-    reponse->setReadBufferSize(TaillePaquet);
-
-    QEventLoop boucle;
-    auto lire = [&] {
-        while (!resultat.tropLong && reponse->bytesAvailable() > 0) {
-            resultat.corps += reponse->read(qMin(TaillePaquet, tailleMax + 1 - resultat.corps.size()));
-            if (resultat.corps.size() > tailleMax) {
-                resultat.tropLong = true;
-                resultat.corps.clear();
-                reponse->abort();
-            }
-        }
-    };
-    QObject::connect(reponse, &QNetworkReply::readyRead, &boucle, lire);
-    QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    QObject::connect(&minuterie, &QTimer::timeout, &boucle, [&] {
-        resultat.expire = true;
-        reponse->abort();
-        boucle.quit();
-    });
-    minuterie.start(Delai());
-    if (!reponse->isFinished())
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    minuterie.stop();
-
-    if (!resultat.expire)
-        lire();
-    resultat.erreur = reponse->error();
-    resultat.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    ResultatEchange resultat;
+    if (const FonctionEchange echanger = Transport())
+        echanger(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8(), &resultat);
+    else
+        resultat.erreur = true;
     return resultat;
 }
 
@@ -129,19 +107,24 @@ void DefinirDelai(int millisecondes)
     gDelai = millisecondes;
 }
 
+void DefinirDossierModule(const QString& dossier)
+{
+    gDossierModule = dossier;
+}
+
 bool TesterConnexion()
 {
-    const Echange e = Echanger(AdresseTestConnexion(), true, 0);
+    const ResultatEchange e = Echanger(AdresseTestConnexion(), true, 0);
     // Any HTTP answer, even an error status, proves that the network can be reached.
-    return !e.expire && e.statut.isValid();
+    return !e.expire && e.statut >= 0;
 }
 
 std::optional<QByteArray> TelechargerFichier(const QUrl& adresse, qint64 tailleMax)
 {
-    const Echange e = Echanger(adresse, false, tailleMax);
-    if (e.expire || e.tropLong || e.erreur != QNetworkReply::NoError)
+    const ResultatEchange e = Echanger(adresse, false, tailleMax);
+    if (e.expire || e.tropLong || e.erreur)
         return std::nullopt;
-    const int statut = e.statut.toInt();
+    const int statut = e.statut;
     if (statut < 200 || statut > 299)
         return std::nullopt;
     return e.corps;

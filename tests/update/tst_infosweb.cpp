@@ -93,6 +93,7 @@ private slots:
             f->setObjectName(QStringLiteral("FEgg"));
             return f;
         });
+        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
         Web::DefinirDelai(300);
         Bureau::DefinirOuvreur([](const QUrl&) { return true; });
     }

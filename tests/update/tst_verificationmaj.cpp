@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +101,7 @@ private slots:
     void initTestCase()
     {
         Essais::Preparer();
+        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
         Web::DefinirDelai(Delai);
         Bureau::DefinirOuvreur([this](const QUrl& adresse) {
             ouvertes.append(adresse);
@@ -302,6 +304,32 @@ private slots:
         QVERIFY2(duree < DureeMax, qPrintable(QStringLiteral("%1 ms").arg(duree)));
         if (serveurMuet)
             QCOMPARE(serveur->Requetes(QStringLiteral("/muet")), 1);
+    }
+
+    // The network module missing or broken: the check says the network cannot be reached,
+    // nothing goes out, and once the module is back the check works again.
+    void sansModuleReseau()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+        QTemporaryDir vide;
+        QTemporaryDir casse;
+        QFile faux(casse.filePath(QStringLiteral("adrelo_reseau.so")));
+        QVERIFY(faux.open(QIODevice::WriteOnly));
+        faux.write("pas une bibliothèque");
+        faux.close();
+        for (const QString& dossier : {vide.path(), casse.path()}) {
+            Web::DefinirDossierModule(dossier);
+            Dialogues::Scenario scenario;
+            Verifier(QStringLiteral("manuel"));
+            QCOMPARE(scenario.Textes(), QStringList{NonConnecte});
+        }
+        QCOMPARE(serveur->Requetes(QStringLiteral("/")), 0);
+
+        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
+        QVERIFY(Web::TesterConnexion());
+        QCOMPARE(serveur->Requetes(QStringLiteral("/")), 1);
+        QCOMPARE(Web::TelechargerFichier(serveur->Adresse(QStringLiteral("/download/versions.ini"))),
+                 std::optional<QByteArray>(Versions("20090310-09h30")));
     }
 
     void echecDuTelechargement_data()

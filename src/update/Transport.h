@@ -1,0 +1,27 @@
+#pragma once
+// The one HTTP exchange of the update check. It lives in a module of its own, loaded the
+// first time the program goes on the network: QtNetwork and the libraries it brings
+// (Kerberos, libproxy) cost start-up time and memory to every run, and most runs never
+// check for an update.
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace Web {
+
+struct ResultatEchange
+{
+    bool expire = false;   // no answer within the delay
+    bool tropLong = false; // the body passed the size allowed, the exchange was broken off
+    bool erreur = false;   // any network or HTTP-level error
+    int statut = -1;       // the HTTP status, -1 when no HTTP answer came
+    QByteArray corps;
+};
+
+// What the module exports, under the C name `adrelo_echanger`: one GET (or HEAD when
+// `enTeteSeulement`) of `adresse`, waited for in a local event loop at most `delai`
+// milliseconds, the body kept up to `tailleMax` bytes.
+using FonctionEchange = void (*)(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
+                                 const QByteArray& agent, ResultatEchange* resultat);
+
+} // namespace Web
