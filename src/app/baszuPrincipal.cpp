@@ -3,20 +3,25 @@
 #include "Dossiers.h"
 #include "FLanceur.h"
 #include "Globales.h"
+#include "StyleAdrelo.h"
 #include "basMiseAJour.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Instance {
 
 namespace {
-std::unique_ptr<QLockFile> gVerrou;
-}
+// The open lock file while this process holds the lock; -1 otherwise.
+int gVerrou = -1;
+} // namespace
 
 QString FichierVerrou()
 {
@@ -27,30 +32,40 @@ QString FichierVerrou()
 
 bool Verrouiller()
 {
-    if (gVerrou && gVerrou->isLocked())
+    if (gVerrou >= 0)
         return true;
-    auto verrou = std::make_unique<QLockFile>(FichierVerrou());
-    // Never stale by age: only a lock whose process has gone is taken over.
-    verrou->setStaleLockTime(0);
-    if (!verrou->tryLock(0)) {
-        // A folder we cannot write at all is no reason to refuse to start.
-        if (verrou->error() != QLockFile::LockFailedError)
-            return true;
-        return false;
+    // An advisory lock on the file, held as long as the file stays open: the system
+    // releases it when the process ends, however it ends, so a crashed program never
+    // leaves a lock behind, and there is nothing to write, flush or delete.
+    const QByteArray chemin = QFile::encodeName(FichierVerrou());
+    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    // A folder we cannot write at all is no reason to refuse to start.
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool tenu = errno == EWOULDBLOCK;
+        ::close(fd);
+        // Held by another running instance; any other failure (a file system without
+        // locks) does not block the start either.
+        return !tenu;
     }
-    gVerrou = std::move(verrou);
+    gVerrou = fd;
     return true;
 }
 
 void Liberer()
 {
-    gVerrou.reset();
+    if (gVerrou >= 0) {
+        ::close(gVerrou);
+        gVerrou = -1;
+    }
 }
 
 } // namespace Instance
 
 bool Main()
 {
+    InstallerStyleAdrelo();
     Identite::InitialiserIdentite();
     LireParametresMAJ();
     if (!Instance::Verrouiller()) {
