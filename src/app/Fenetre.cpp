@@ -4,8 +4,12 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -14,6 +18,16 @@ struct Registre
     QHash<QString, Fenetres::Fabrique> fabriques;
     QHash<QString, QPointer<Fenetre>> instances;
 };
+
+// Once an unloaded window is gone, the memory it used goes back to the system instead of
+// staying with the process until some later window happens to need it: the C library
+// keeps freed pages otherwise. Runs from the event loop, after the deferred deletion.
+void RendreMemoireApresDechargement()
+{
+#if defined(__GLIBC__)
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+#endif
+}
 
 Registre& registre()
 {
@@ -122,6 +136,7 @@ void Fenetre::closeEvent(QCloseEvent* evenement)
     }
     evenement->accept();
     emit Dechargee();
+    RendreMemoireApresDechargement();
 }
 
 void Fenetre::showEvent(QShowEvent* evenement)

@@ -1,6 +1,7 @@
 #include "Rapport.h"
 
 #include "Globales.h"
+#include "basZUPresentation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -80,10 +81,8 @@ Impression Imprimer(const QString& texte, QString* erreur)
     imprimante->setDocName(QStringLiteral("Rapport ") + gNomProgram);
     imprimante->setPageMargins(QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
 
-    QFont police(QStringLiteral("courier new"), 10);
-    police.setStyleHint(QFont::TypeWriter);
     QTextDocument document;
-    document.setDefaultFont(police);
+    document.setDefaultFont(PoliceCourier(10));
     QTextOption option = document.defaultTextOption();
     // A line wider than the page (a heading glued to its rule, a long comment) goes on
     // at the start of the next line, the way a typewriter would: nothing is cut.
