@@ -67,6 +67,29 @@ bool Contient(const QRectF& zone, const QSizeF& taille)
 
 } // namespace
 
+QColor FondMemorise::CouleurUnie(const QWidget* controle)
+{
+    if (!controle->autoFillBackground())
+        return QColor();
+    const QBrush fond = controle->palette().brush(controle->backgroundRole());
+    if (fond.style() != Qt::SolidPattern || !fond.isOpaque())
+        return QColor();
+    return fond.color();
+}
+
+const QPixmap& FondMemorise::Image(const Cle& cle, const QColor& fond, const std::function<void(QPainter&)>& dessiner)
+{
+    if (!(cle == m_cle) || m_image.isNull()) {
+        m_image = QPixmap((QSizeF(cle.taille) * cle.echelle).toSize());
+        m_image.setDevicePixelRatio(cle.echelle);
+        m_image.fill(fond);
+        QPainter peintre(&m_image);
+        dessiner(peintre);
+        m_cle = cle;
+    }
+    return m_image;
+}
+
 void EtiquetteRapide::paintEvent(QPaintEvent* evenement)
 {
     const QString t = text();
@@ -83,9 +106,16 @@ void EtiquetteRapide::paintEvent(QPaintEvent* evenement)
         return;
     }
     QPainter peintre(this);
-    drawFrame(&peintre);
     QStyleOption option;
     option.initFrom(this);
+    const QColor fond = FondMemorise::CouleurUnie(this);
+    if (fond.isValid() && frameShape() != QFrame::NoFrame) {
+        const FondMemorise::Cle cle{size(), palette().cacheKey(), fond.rgba(), int(option.state), style(),
+                                    frameStyle() ^ (lineWidth() << 16) ^ (midLineWidth() << 24), devicePixelRatioF()};
+        peintre.drawPixmap(0, 0, m_cadre.Image(cle, fond, [this](QPainter& p) { drawFrame(&p); }));
+    } else {
+        drawFrame(&peintre);
+    }
     peintre.setPen(QPen(option.palette.brush(foregroundRole()), peintre.pen().widthF()));
     const QSizeF taille = s->size();
     peintre.drawStaticText(QPointF(zone.x() + (zone.width() - taille.width()) / 2,
@@ -112,7 +142,19 @@ void OptionRapide::paintEvent(QPaintEvent* evenement)
     QPainter peintre(this);
     QStyleOptionButton indicateur = option;
     indicateur.rect = s->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicateur, &peintre, this);
+    const QColor fond = FondMemorise::CouleurUnie(this);
+    if (fond.isValid()) {
+        const FondMemorise::Cle cle{indicateur.rect.size(), palette().cacheKey(), fond.rgba(), int(option.state), s,
+                                    0, devicePixelRatioF()};
+        const QPixmap& image = m_indicateur.Image(cle, fond, [&](QPainter& p) {
+            QStyleOptionButton ici = indicateur;
+            ici.rect.moveTopLeft(QPoint(0, 0));
+            s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &ici, &p, this);
+        });
+        peintre.drawPixmap(indicateur.rect.topLeft(), image);
+    } else {
+        s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicateur, &peintre, this);
+    }
     peintre.setPen(QPen(option.palette.brush(QPalette::WindowText), peintre.pen().widthF()));
     peintre.drawStaticText(QPointF(contenu.x(), contenu.y() + (contenu.height() - texte->size().height()) / 2),
                            *texte);

@@ -7,7 +7,43 @@
 // focus, right-to-left) is painted by Qt itself.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
+
+#include <functional>
+
+class QPainter;
+
+// What a fast control draws under its text (a label's frame, an option's indicator) on
+// its own opaque background, kept as a picture while nothing that shapes it changes.
+// Drawn over the same background, the picture gives the very pixels the style would.
+class FondMemorise
+{
+public:
+    struct Cle
+    {
+        QSize taille;
+        qint64 palette = 0;
+        QRgb couleur = 0;
+        int etat = 0;
+        const void* style = nullptr;
+        int forme = 0;
+        qreal echelle = 0;
+        bool operator==(const Cle&) const = default;
+    };
+
+    // The colour of the control's background when Qt fills it with one opaque colour; an
+    // invalid colour otherwise (then nothing can be kept).
+    static QColor CouleurUnie(const QWidget* controle);
+
+    // The picture for `cle`, drawn again by `dessiner` (its painter starts at the
+    // picture's top left corner, on the background colour) when the key has changed.
+    const QPixmap& Image(const Cle& cle, const QColor& fond, const std::function<void(QPainter&)>& dessiner);
+
+private:
+    Cle m_cle;
+    QPixmap m_image;
+};
 
 // A label with its text centred: the octets and the block sizes the generators draw.
 class EtiquetteRapide : public QLabel
@@ -17,6 +53,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    FondMemorise m_cadre;
 };
 
 // An option button: the classes, types and masks that the proposing generator ticks.
@@ -27,4 +66,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    FondMemorise m_indicateur;
 };

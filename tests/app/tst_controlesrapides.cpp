@@ -159,6 +159,51 @@ private slots:
         QCOMPARE(obtenue, attendue);
     }
 
+    // The kept pictures follow the colours, the size and the state: after each change the
+    // fast controls still look like Qt's.
+    void picturesGardeesAJour()
+    {
+        EtiquetteRapide rapide;
+        QLabel lent;
+        OptionRapide option(QStringLiteral("B"));
+        QRadioButton radio(QStringLiteral("B"));
+        QList<QWidget*> tous{&rapide, &lent, &option, &radio};
+        for (QWidget* w : tous) {
+            w->setBackgroundRole(QPalette::AlternateBase);
+            w->setAutoFillBackground(true);
+            w->resize(60, 30);
+        }
+        for (QLabel* l : {static_cast<QLabel*>(&rapide), &lent}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            l->setText(QStringLiteral("12"));
+        }
+        const auto memes = [&] {
+            return rapide.grab().toImage() == lent.grab().toImage()
+                   && option.grab().toImage() == radio.grab().toImage();
+        };
+        QVERIFY(memes());
+        for (const QColor& c : {QColor(Qt::yellow), QColor(0x20, 0x40, 0x60)}) {
+            for (QWidget* w : tous) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::AlternateBase, c);
+                w->setPalette(p);
+            }
+            QVERIFY(memes());
+        }
+        for (QWidget* w : tous)
+            w->resize(75, 41);
+        QVERIFY(memes());
+        option.setChecked(true);
+        radio.setChecked(true);
+        QVERIFY(memes());
+        rapide.setFrameStyle(QFrame::Box | QFrame::Raised);
+        lent.setFrameStyle(QFrame::Box | QFrame::Raised);
+        rapide.setLineWidth(3);
+        lent.setLineWidth(3);
+        QVERIFY(memes());
+    }
+
     // A new font lays the texts out again: the cached layouts of the old font are not
     // drawn.
     void changementDePolice()
