@@ -7,7 +7,6 @@
 #include "Visages.h"
 #include "basZUPresentation.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -168,7 +167,7 @@ void FSurReseau::ConstruireSolution()
     politique.setRetainSizeWhenHidden(true);
     FSolution->setSizePolicy(politique);
 
-    const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixe = PoliceCourier(font().pointSize());
     const int largeurBinaire = QFontMetrics(fixe).horizontalAdvance(QStringLiteral("00000000")) + 14;
     TSolIpOctet = CasesOctets(FSolution, "TSolIpOctet", QStringLiteral("de la dernière adresse du bloc (solution)"), 48, true);
     TSolBinDebIpOctet = CasesOctets(FSolution, "TSolBinDebIpOctet", QStringLiteral("de la première adresse en binaire"),
