@@ -1,6 +1,7 @@
 // Adrelo's start-up, then every window of this build opened once, one after the other,
 // the way a learner goes through them: each is loaded, shown, painted and unloaded before
-// the next. bench/mesurer reads the peak resident memory of the whole process.
+// the next; the main window hides while an exercise or the calculator is open and comes
+// back after it, as the program does. bench/mesurer reads the peak resident memory of the whole process.
 //
 //   banc_fenetres [scratch folder]     prints the windows it opened; exit status 0 when
 //                                      every one of them was painted
@@ -71,12 +72,15 @@ struct Etape
     QString nom;
     int exercice;
     std::function<Fenetre*()> charger;
+    // The exercises and the calculator are opened by the main window, which hides itself
+    // until they end (the report window opens over the table, the main window still hidden).
+    bool principaleCachee = false;
 };
 
-Etape parNom(const char* nom, int exercice = 0)
+Etape parNom(const char* nom, int exercice = 0, bool principaleCachee = false)
 {
     const QString n = QLatin1String(nom);
-    return {n, exercice, [n] { return Fenetres::Charger(n); }};
+    return {n, exercice, [n] { return Fenetres::Charger(n); }, principaleCachee};
 }
 
 } // namespace
@@ -103,18 +107,19 @@ int main(int argc, char* argv[])
     QStringList manquees;
 
     const QList<Etape> etapes = {
-        parNom("FClasses", 1),
-        parNom("FSousReseau", 3),
-        parNom("FSurReseau", 4),
-        parNom("FTableau", 5),
-        parNom("FCalculatrice", 1),
+        parNom("FClasses", 1, true),
+        parNom("FSousReseau", 3, true),
+        parNom("FSurReseau", 4, true),
+        parNom("FTableau", 5, true),
+        parNom("FCalculatrice", 1, true),
 #ifdef HAVE_ADRELO_REPORT
         {QStringLiteral("FRapport"), 5,
          [] {
              FRapport* r = Fenetres::Charger<FRapport>();
              r->DefinirTexte(TexteRapport());
              return r;
-         }},
+         },
+         true},
 #endif
         parNom("FAbout"),
         parNom("FEgg"),
@@ -133,6 +138,8 @@ int main(int argc, char* argv[])
         QPointer<Fenetre> f = etape.charger();
         if (!f)
             continue; // not part of this build
+        if (etape.principaleCachee)
+            principale->hide();
         f->Afficher();
         if (f && Banc::AttendrePeinture(f))
             ouvertes << etape.nom;
@@ -141,6 +148,11 @@ int main(int argc, char* argv[])
         if (f)
             f->Decharger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (etape.principaleCachee && !principale->isVisible()) {
+            FPrincipal::Revenir();
+            if (!Banc::AttendrePeinture(principale))
+                manquees << QStringLiteral("FPrincipal");
+        }
     }
     std::printf("%lld %s\n", static_cast<long long>(ouvertes.size()), qPrintable(ouvertes.join(QLatin1Char(' '))));
     if (!manquees.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "basZUPresentation.h"
 
 #include <QButtonGroup>
+#include <QHideEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -353,6 +354,14 @@ void FPrincipal::Quitter()
     m_quitterSurFermeture = false;
     Fenetres::Charger<FAuRevoir>()->Afficher();
     Decharger();
+}
+
+void FPrincipal::hideEvent(QHideEvent* evenement)
+{
+    Fenetre::hideEvent(evenement);
+    // Hidden, the main window waits for an exercise or the calculator to end.
+    if (!evenement->spontaneous() && !EnDechargement())
+        LibererAffichage();
 }
 
 void FPrincipal::Revenir()

@@ -22,11 +22,16 @@ struct Registre
 // Once an unloaded window is gone, the memory it used goes back to the system instead of
 // staying with the process until some later window happens to need it: the C library
 // keeps freed pages otherwise. Runs from the event loop, after the deferred deletion.
-void RendreMemoireApresDechargement()
+void RendreMemoire()
 {
 #if defined(__GLIBC__)
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+    malloc_trim(0);
 #endif
+}
+
+void RendreMemoireApresDechargement()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), RendreMemoire);
 }
 
 Registre& registre()
@@ -137,6 +142,17 @@ void Fenetre::closeEvent(QCloseEvent* evenement)
     evenement->accept();
     emit Dechargee();
     RendreMemoireApresDechargement();
+}
+
+void Fenetre::LibererAffichage()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!isHidden() || m_dechargement || !testAttribute(Qt::WA_WState_Created))
+            return;
+        // The windows it opened are windows of their own: they keep theirs.
+        destroy(true, false);
+        RendreMemoire();
+    });
 }
 
 void Fenetre::showEvent(QShowEvent* evenement)
