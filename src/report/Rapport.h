@@ -2,13 +2,10 @@
 // What the report window does with its text, apart from the window: the name of the
 // file it saves to, the comment block, the saving and the printing.
 
+#include "Impression.h"
+
 #include <QDateTime>
 #include <QString>
-
-#include <functional>
-#include <memory>
-
-class QPrinter;
 
 namespace Rapport {
 
@@ -22,14 +19,13 @@ QString AvecCommentaire(const QString& texte, const QString& commentaire);
 // whole or not at all. On failure returns false and says why in `erreur`.
 bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur = nullptr);
 
-enum class Impression { Faite, AucuneImprimante, Echec };
-
 // Prints the text on the default printer in "courier new" 10, one line per CR LF, over as
-// many pages as it needs. On failure `erreur` says why.
+// many pages as it needs. On failure `erreur` says why (a missing printing module is a
+// failure too).
 Impression Imprimer(const QString& texte, QString* erreur = nullptr);
 
 // Test seam: where printing goes instead of the default printer (a PDF printer, or none
 // at all when the function gives nullptr). An empty function restores the default printer.
-void DefinirImprimante(std::function<std::unique_ptr<QPrinter>()> fabrique);
+void DefinirImprimante(FabriqueImprimante fabrique);
 
 } // namespace Rapport

@@ -1,22 +1,13 @@
 #include "basConnexionWeb.h"
 #include "Globales.h"
-
+#include "Modules.h"
 #include "Transport.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #ifndef ADRELO_URL_TELECHARGEMENT
 #define ADRELO_URL_TELECHARGEMENT "http://127.0.0.1:8080/download/"
 #endif
 #ifndef ADRELO_URL_TEST_CONNEXION
 #define ADRELO_URL_TEST_CONNEXION "http://127.0.0.1:8080/"
-#endif
-// Where the network module is installed, relative to the executable's folder.
-#ifndef ADRELO_MODULES_RELATIF
-#define ADRELO_MODULES_RELATIF "."
 #endif
 
 namespace Web {
@@ -27,47 +18,12 @@ QUrl gDossier;
 QUrl gTest;
 int gDelai = 0;
 
-QString gDossierModule;
-
-// The network module, loaded at the first exchange and kept for the rest of the run; none
-// when it cannot be found or loaded. It is looked for in the executable's folder (a build
-// tree), then where the installation puts it; a test names its own folder.
-FonctionEchange Transport()
-{
-    static QString dossierEssaye;
-    static FonctionEchange fonction = nullptr;
-    static bool essaye = false;
-    if (essaye && dossierEssaye == gDossierModule)
-        return fonction;
-    essaye = true;
-    dossierEssaye = gDossierModule;
-    fonction = nullptr;
-
-    QStringList dossiers;
-    if (!gDossierModule.isEmpty()) {
-        dossiers << gDossierModule;
-    } else {
-        const QDir programme(QCoreApplication::applicationDirPath());
-        dossiers << programme.path() << programme.filePath(QStringLiteral(ADRELO_MODULES_RELATIF));
-    }
-    for (const QString& dossier : dossiers) {
-        // An absolute file name: nothing is searched along the library path.
-        QLibrary module(QDir(dossier).absoluteFilePath(QStringLiteral("adrelo_reseau.so")));
-        if (!QFileInfo(module.fileName()).isFile() || !module.load())
-            continue;
-        fonction = reinterpret_cast<FonctionEchange>(module.resolve("adrelo_echanger"));
-        if (fonction)
-            break;
-    }
-    return fonction;
-}
-
 // One exchange through the module. Without the module the network cannot be reached, and
 // the update check says so.
 ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax)
 {
     ResultatEchange resultat;
-    if (const FonctionEchange echanger = Transport())
+    if (const auto echanger = reinterpret_cast<FonctionEchange>(Modules::Fonction("adrelo_reseau", "adrelo_echanger")))
         echanger(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8(), &resultat);
     else
         resultat.erreur = true;
@@ -107,10 +63,6 @@ void DefinirDelai(int millisecondes)
     gDelai = millisecondes;
 }
 
-void DefinirDossierModule(const QString& dossier)
-{
-    gDossierModule = dossier;
-}
 
 bool TesterConnexion()
 {

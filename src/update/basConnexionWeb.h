@@ -27,9 +27,7 @@ int Delai();
 // addresses, or a delay of 0, restore the build's values.
 void DefinirServeur(const QUrl& dossierTelechargement, const QUrl& testConnexion);
 void DefinirDelai(int millisecondes);
-// Test seam: the folder of the network module (adrelo_reseau.so); empty restores the
-// executable's folder and the installed one.
-void DefinirDossierModule(const QString& dossier);
+
 
 // True when an HTTP server answered at the connectivity-test address, whatever its status.
 bool TesterConnexion();

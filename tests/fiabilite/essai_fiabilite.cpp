@@ -18,6 +18,7 @@
 #include "FRapport.h"
 #include "Fenetres.h"
 #include "Globales.h"
+#include "Modules.h"
 #include "Programme.h"
 #include "Rapport.h"
 #include "baszuPrincipal.h"
@@ -70,6 +71,7 @@ void Cliquer(QWidget* fenetre, const char* nom)
 
 int Demarrage(const QStringList& a)
 {
+    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     Dossiers::DefinirDossierProgramme(a.value(0));
     Dossiers::DefinirDossierConfiguration(a.value(1));
     EnregistrerFenetres();

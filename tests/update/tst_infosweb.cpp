@@ -8,6 +8,7 @@
 #include "Fenetres.h"
 #include "Globales.h"
 #include "Ini.h"
+#include "Modules.h"
 #include "ServeurEssai.h"
 #include "basMiseAJour.h"
 #include "basConnexionWeb.h"
@@ -93,7 +94,6 @@ private slots:
             f->setObjectName(QStringLiteral("FEgg"));
             return f;
         });
-        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
         Web::DefinirDelai(300);
         Bureau::DefinirOuvreur([](const QUrl&) { return true; });
     }

@@ -2,6 +2,7 @@
 #include "Dialogues.h"
 #include "Essais.h"
 #include "Globales.h"
+#include "Modules.h"
 #include "ServeurEssai.h"
 #include "basMiseAJour.h"
 #include "basVerificationMAJ.h"
@@ -101,7 +102,6 @@ private slots:
     void initTestCase()
     {
         Essais::Preparer();
-        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
         Web::DefinirDelai(Delai);
         Bureau::DefinirOuvreur([this](const QUrl& adresse) {
             ouvertes.append(adresse);
@@ -318,14 +318,14 @@ private slots:
         faux.write("pas une bibliothèque");
         faux.close();
         for (const QString& dossier : {vide.path(), casse.path()}) {
-            Web::DefinirDossierModule(dossier);
+            Modules::DefinirDossier(dossier);
             Dialogues::Scenario scenario;
             Verifier(QStringLiteral("manuel"));
             QCOMPARE(scenario.Textes(), QStringList{NonConnecte});
         }
         QCOMPARE(serveur->Requetes(QStringLiteral("/")), 0);
 
-        Web::DefinirDossierModule(QStringLiteral(ADRELO_DOSSIER_MODULE));
+        Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
         QVERIFY(Web::TesterConnexion());
         QCOMPARE(serveur->Requetes(QStringLiteral("/")), 1);
         QCOMPARE(Web::TelechargerFichier(serveur->Adresse(QStringLiteral("/download/versions.ini"))),
