@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -57,6 +58,9 @@ private slots:
         avant.addMenu(QStringLiteral("&?"));
         avant.resize(120, avant.sizeHint().height());
         const QImage attendue = avant.grab().toImage();
+        QPushButton boutonAvant(QStringLiteral("&Ok"));
+        const QImage boutonAttendu = boutonAvant.grab().toImage();
+        const QPalette palette = QApplication::palette();
 
         InstallerStyleAdrelo();
         QStyle* installe = QApplication::style();
@@ -68,6 +72,10 @@ private slots:
         apres.addMenu(QStringLiteral("&?"));
         apres.resize(120, apres.sizeHint().height());
         QCOMPARE(apres.grab().toImage(), attendue);
+        // The same style underneath, the same colours.
+        QCOMPARE(QApplication::palette(), palette);
+        QPushButton boutonApres(QStringLiteral("&Ok"));
+        QCOMPARE(boutonApres.grab().toImage(), boutonAttendu);
     }
 };
 
