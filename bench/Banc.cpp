@@ -1,8 +1,10 @@
 #include "Banc.h"
 #include "Dossiers.h"
+#include "FLanceur.h"
+#include "Fenetres.h"
 #include "Programme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +20,10 @@ namespace Banc {
 
 void Preparer(const QString& dossier)
 {
+    QApplication::setApplicationName(QStringLiteral("Adrelo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // First: it installs the real update check, turned off below.
+    EnregistrerFenetres();
     // Removed with its contents when the process ends.
     static std::optional<QTemporaryDir> temporaire;
     QString racine = dossier;
@@ -63,7 +69,46 @@ private:
     bool m_peinte = false;
 };
 
+// Waits for the splash's first paint, then hands it to an action from the event loop.
+class GuetteurLanceur : public QObject
+{
+public:
+    explicit GuetteurLanceur(std::function<void(FLanceur*)> action)
+        : QObject(QCoreApplication::instance())
+        , m_action(std::move(action))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && objet->isWidgetType()) {
+            if (auto* lanceur = qobject_cast<FLanceur*>(static_cast<QWidget*>(objet)->window())) {
+                QCoreApplication::instance()->removeEventFilter(this);
+                QPointer<FLanceur> splash(lanceur);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, splash] {
+                        m_action(splash);
+                        deleteLater();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(FLanceur*)> m_action;
+};
+
 } // namespace
+
+void ApresPeintureDuLanceur(std::function<void(FLanceur*)> action)
+{
+    new GuetteurLanceur(std::move(action));
+}
 
 bool AttendrePeinture(QWidget* fenetre, int limiteMs)
 {

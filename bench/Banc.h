@@ -5,14 +5,22 @@
 
 #include <QString>
 
+#include <functional>
+
+class FLanceur;
 class QWidget;
 
 namespace Banc {
 
-// Points the program's folders at sub-folders of `dossier` (a fresh temporary folder when
-// empty), turns the update check off and catches the program's end. Call it after
-// EnregistrerFenetres, which installs the real update check.
+// Sets the application up as main.cpp does (its name, its windows registered, no end on
+// the last window closed), then points the program's folders at sub-folders of `dossier`
+// (a fresh temporary folder when empty), turns the update check off and catches the
+// program's end. Call it once the QApplication exists.
 void Preparer(const QString& dossier = QString());
+
+// Runs `action` from the event loop once the splash has been painted for the first time
+// (the splash given, or null if it is already gone by then).
+void ApresPeintureDuLanceur(std::function<void(FLanceur*)> action);
 
 // Runs the event loop until `fenetre` has been painted at least once, or `limiteMs`
 // has passed; false on time-out.

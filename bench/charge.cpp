@@ -22,9 +22,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Adrelo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    EnregistrerFenetres();
     Banc::Preparer();
 
     const QStringList arguments = QApplication::arguments();

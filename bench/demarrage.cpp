@@ -11,58 +11,22 @@
 #include "baszuPrincipal.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdio>
-
-namespace {
-
-// Waits for the splash's first paint, then checks that the main window is loaded and
-// lets the splash go.
-class Guetteur : public QObject
-{
-public:
-    bool Reussi() const { return m_reussi; }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint && !m_vu && objet->isWidgetType()) {
-            if (auto* lanceur = qobject_cast<FLanceur*>(static_cast<QWidget*>(objet)->window())) {
-                m_vu = true;
-                QPointer<FLanceur> splash(lanceur);
-                QMetaObject::invokeMethod(
-                    this, [this, splash] { Finir(splash); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    void Finir(FLanceur* splash)
-    {
-        FPrincipal* principale = Fenetres::Existante<FPrincipal>();
-        m_reussi = splash && splash->isVisible() && principale && !principale->isVisible();
-        if (splash)
-            splash->Decharger();
-    }
-
-    bool m_vu = false;
-    bool m_reussi = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Adrelo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    EnregistrerFenetres();
     Banc::Preparer(QApplication::arguments().value(1));
-    Guetteur guetteur;
-    application.installEventFilter(&guetteur);
-    if (!Main() || !guetteur.Reussi()) {
+    // At the splash's first paint: the main window must be loaded behind it, not shown.
+    bool reussi = false;
+    Banc::ApresPeintureDuLanceur([&reussi](FLanceur* splash) {
+        FPrincipal* principale = Fenetres::Existante<FPrincipal>();
+        reussi = splash && splash->isVisible() && principale && !principale->isVisible();
+        if (splash)
+            splash->Decharger();
+    });
+    if (!Main() || !reussi) {
         std::fputs("banc_demarrage: the splash was not painted with the main window loaded\n", stderr);
         return 1;
     }

@@ -31,28 +31,6 @@
 
 namespace {
 
-// Gives way from the splash to the main window as soon as the splash has been painted,
-// as its "&Ok" button does (the update check is off).
-class Guetteur : public QObject
-{
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint && !m_vu && objet->isWidgetType()) {
-            if (auto* lanceur = qobject_cast<FLanceur*>(static_cast<QWidget*>(objet)->window())) {
-                m_vu = true;
-                QPointer<FLanceur> splash(lanceur);
-                QMetaObject::invokeMethod(
-                    this, [splash] { if (splash) splash->BOk_Click(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_vu = false;
-};
-
 QString TexteRapport()
 {
 #ifdef HAVE_ADRELO_TABLE
@@ -88,15 +66,15 @@ Etape parNom(const char* nom, int exercice = 0, bool principaleCachee = false)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Adrelo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    EnregistrerFenetres();
     Banc::Preparer(QApplication::arguments().value(1));
-    Guetteur guetteur;
-    application.installEventFilter(&guetteur);
+    // Gives way from the splash to the main window as soon as the splash has been painted,
+    // as its "&Ok" button does (the update check is off).
+    Banc::ApresPeintureDuLanceur([](FLanceur* splash) {
+        if (splash)
+            splash->BOk_Click();
+    });
     if (!Main())
         return 1;
-    application.removeEventFilter(&guetteur);
 
     FPrincipal* principale = Fenetres::Existante<FPrincipal>();
     if (!principale || !principale->isVisible() || !Banc::AttendrePeinture(principale)) {

@@ -135,9 +135,6 @@ int main(int argc, char* argv[])
 {
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Adrelo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    EnregistrerFenetres();
     Banc::Preparer();
 
 #ifdef HAVE_ADRELO_CLASSES
