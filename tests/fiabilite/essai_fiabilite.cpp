@@ -12,6 +12,7 @@
 //       "attente=1", for the test to kill it.
 #include "Dialogues.h"
 #include "Dossiers.h"
+#include "Essais.h"
 #include "FClasses.h"
 #include "FPrincipal.h"
 #include "FLanceur.h"
@@ -51,16 +52,6 @@ bool SansPrivilege()
     return ::setgroups(0, nullptr) == 0 && ::setgid(personne) == 0 && ::setuid(personne) == 0;
 }
 
-QStringList Visibles()
-{
-    QStringList noms;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            noms.append(w->objectName());
-    noms.sort();
-    return noms;
-}
-
 void Cliquer(QWidget* fenetre, const char* nom)
 {
     if (auto* b = fenetre->findChild<QAbstractButton*>(QLatin1String(nom)))
@@ -84,7 +75,7 @@ int Demarrage(const QStringList& a)
     Ecrire(QStringLiteral("main"), QString::number(suite));
     Ecrire(QStringLiteral("version"), gVersionLocale);
     Ecrire(QStringLiteral("maj"), gModeMAJ);
-    Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+    Ecrire(QStringLiteral("visibles"), Essais::FenetresVisibles().join(QLatin1Char(',')));
     return 0;
 }
 
@@ -111,7 +102,7 @@ int EnregistrerRapport(const QStringList& a)
         Ecrire(QStringLiteral("message"), demandes[1].texte);
         Ecrire(QStringLiteral("icone"), QString::number(int(demandes[1].icone)));
     }
-    Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+    Ecrire(QStringLiteral("visibles"), Essais::FenetresVisibles().join(QLatin1Char(',')));
 
     s.Effacer();
     s.Saisir(QStringLiteral("Encore là"));
@@ -119,7 +110,7 @@ int EnregistrerRapport(const QStringList& a)
     Ecrire(QStringLiteral("commentaire"), QString::number(f->Texte().contains(QStringLiteral("Encore là"))));
     Cliquer(f, "BRetour");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Ecrire(QStringLiteral("apres retour"), Visibles().join(QLatin1Char(',')));
+    Ecrire(QStringLiteral("apres retour"), Essais::FenetresVisibles().join(QLatin1Char(',')));
     Ecrire(QStringLiteral("fichiers"), QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u','));
     return 0;
 }
@@ -159,7 +150,7 @@ int Devoir(const QStringList& a)
     if (!tuer) {
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Ecrire(QStringLiteral("visibles"), Visibles().join(QLatin1Char(',')));
+        Ecrire(QStringLiteral("visibles"), Essais::FenetresVisibles().join(QLatin1Char(',')));
         return 0;
     }
     for (int i = 0; i < 10; ++i) {
