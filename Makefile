@@ -5,27 +5,33 @@ CMAKEFLAGS ?=
 JOBS      ?= 2
 export QT_QPA_PLATFORM_PLUGIN_PATH :=
 
-.PHONY: all deps configure build run test test-sanitize screenshots bench fuzz package clean
+.PHONY: all deps deps-dev configure build run test test-sanitize screenshots bench fuzz package clean
 
 all: build
 
+# What building and running the program needs; deps-dev adds what testing, measuring,
+# fuzzing and packaging need.
 deps:
 	@scripts/install-deps
 
+deps-dev:
+	@scripts/install-deps --developpement
+
 # Configures on the first run, and again whenever CMAKEFLAGS is given, so that a flag
 # such as -DADRELO_WERROR=ON always reaches an existing build folder too.
-configure:
-	@scripts/install-deps
+configure: deps
 	@if [ ! -f $(BUILD)/build.ninja ] || [ -n "$(CMAKEFLAGS)" ]; then \
 	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKEFLAGS); fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program (and the modules it loads), not the tests.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target adrelo
 	cd $(BUILD) && ./src/adrelo
 
-test: build
+test: deps-dev build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
@@ -34,8 +40,7 @@ test: build
 SANITIZE_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-test-sanitize:
-	@scripts/install-deps
+test-sanitize: deps-dev
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DADRELO_SANITIZE=ON $(CMAKEFLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
@@ -44,8 +49,7 @@ test-sanitize:
 # fails. Findings are kept in build-fuzz/fuzz-trouvailles/.
 FUZZ_SECONDS ?= 60
 
-fuzz:
-	@scripts/install-deps
+fuzz: deps-dev
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DADRELO_FUZZ=ON -DADRELO_SANITIZE=ON -DADRELO_TESTS=OFF $(CMAKEFLAGS)
 	cmake --build build-fuzz -j $(JOBS) --target adrelo_fuzz
@@ -54,19 +58,17 @@ fuzz:
 # Start-up, peak memory, generator ticks and generator load against a bare Qt program,
 # in a Release build of their own; prints one table against the targets
 # (docs/performance.md). Exit status 1 when a target is missed.
-bench:
-	@scripts/install-deps
+bench: deps-dev
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DADRELO_BENCH=ON -DADRELO_TESTS=OFF $(CMAKEFLAGS)
 	cmake --build build-bench -j $(JOBS)
 	bench/mesurer build-bench
 
-screenshots: build
+screenshots: deps-dev build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
 	@echo "Captures in $(BUILD)/screenshots/"
 
 # The Debian package a lab installs: build-package/adrelo_<version>_amd64.deb
-package:
-	@scripts/install-deps
+package: deps-dev
 	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DADRELO_TESTS=OFF $(CMAKEFLAGS)
 	cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB

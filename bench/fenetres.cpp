@@ -16,12 +16,8 @@
 #include "Globales.h"
 #include "baszuPrincipal.h"
 
-#ifdef HAVE_ADRELO_REPORT
 #include "FRapport.h"
-#endif
-#ifdef HAVE_ADRELO_TABLE
 #include "ModeleTableau.h"
-#endif
 
 #include <QApplication>
 #include <QPointer>
@@ -33,16 +29,12 @@ namespace {
 
 QString TexteRapport()
 {
-#ifdef HAVE_ADRELO_TABLE
     ModeleTableau tableau;
     tableau.Ouvrir();
     tableau.Commencer([](const QString&, const QString&) { return std::optional<QString>(); });
     tableau.RemplirAvecSolution();
     tableau.Corriger();
     return tableau.TexteRapport();
-#else
-    return QStringLiteral("Rapport");
-#endif
 }
 
 struct Etape
@@ -90,7 +82,6 @@ int main(int argc, char* argv[])
         parNom("FSurReseau", 4, true),
         parNom("FTableau", 5, true),
         parNom("FCalculatrice", 1, true),
-#ifdef HAVE_ADRELO_REPORT
         {QStringLiteral("FRapport"), 5,
          [] {
              FRapport* r = Fenetres::Charger<FRapport>();
@@ -98,7 +89,6 @@ int main(int argc, char* argv[])
              return r;
          },
          true},
-#endif
         parNom("FAbout"),
         parNom("FEgg"),
         parNom("FInfosWeb"),

@@ -9,19 +9,11 @@
 #include "Globales.h"
 #include "basIPv4code.h"
 
-#ifdef HAVE_ADRELO_CLASSES
 #include "FClasses.h"
-#endif
-#ifdef HAVE_ADRELO_SUBNETS
 #include "FSousReseau.h"
-#endif
-#ifdef HAVE_ADRELO_SUPERNETS
 #include "FSurReseau.h"
 #include "ModeleSurReseau.h"
-#endif
-#ifdef HAVE_ADRELO_TABLE
 #include "ModeleTableau.h"
-#endif
 
 #include <QApplication>
 #include <QPointer>
@@ -100,7 +92,6 @@ void BM_GenererAdresseSousReseau(benchmark::State& etat)
 }
 BENCHMARK(BM_GenererAdresseSousReseau)->Name("GenererAdresseSousReseau");
 
-#ifdef HAVE_ADRELO_SUPERNETS
 void BM_GenererSujet(benchmark::State& etat)
 {
     ModeleSurReseau modele;
@@ -110,9 +101,7 @@ void BM_GenererSujet(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_GenererSujet)->Name("GenererSujet");
-#endif
 
-#ifdef HAVE_ADRELO_TABLE
 void BM_GenererTableau(benchmark::State& etat)
 {
     ModeleTableau modele;
@@ -127,7 +116,6 @@ void BM_GenererTableau(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_GenererTableau)->Name("GenererTableau");
-#endif
 
 } // namespace
 
@@ -137,16 +125,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     Banc::Preparer();
 
-#ifdef HAVE_ADRELO_CLASSES
     Enregistrer("FClasses::Timer1_Timer (decoder)", &Tic<FClasses>, 1);
     Enregistrer("FClasses::Timer1_Timer (proposer)", &Tic<FClasses>, 2);
-#endif
-#ifdef HAVE_ADRELO_SUBNETS
     Enregistrer("FSousReseau::Timer1_Timer", &Tic<FSousReseau>, 3);
-#endif
-#ifdef HAVE_ADRELO_SUPERNETS
     Enregistrer("FSurReseau::Timer1_Timer", &Tic<FSurReseau>, 4);
-#endif
 
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
