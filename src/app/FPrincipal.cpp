@@ -356,14 +356,6 @@ void FPrincipal::Quitter()
     Decharger();
 }
 
-void FPrincipal::hideEvent(QHideEvent* evenement)
-{
-    Fenetre::hideEvent(evenement);
-    // Hidden, the main window waits for an exercise or the calculator to end.
-    if (!evenement->spontaneous() && !EnDechargement())
-        LibererAffichage();
-}
-
 void FPrincipal::Revenir()
 {
     if (FPrincipal* f = Fenetres::Charger<FPrincipal>())

@@ -45,7 +45,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& annuler) override;
-    void hideEvent(QHideEvent* evenement) override;
 
 private:
     void ConstruireMenus();

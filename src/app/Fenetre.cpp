@@ -7,9 +7,6 @@
 #include <QTimer>
 
 #include <cmath>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -18,21 +15,6 @@ struct Registre
     QHash<QString, Fenetres::Fabrique> fabriques;
     QHash<QString, QPointer<Fenetre>> instances;
 };
-
-// Once an unloaded window is gone, the memory it used goes back to the system instead of
-// staying with the process until some later window happens to need it: the C library
-// keeps freed pages otherwise. Runs from the event loop, after the deferred deletion.
-void RendreMemoire()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-void RendreMemoireApresDechargement()
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), RendreMemoire);
-}
 
 Registre& registre()
 {
@@ -141,18 +123,6 @@ void Fenetre::closeEvent(QCloseEvent* evenement)
     }
     evenement->accept();
     emit Dechargee();
-    RendreMemoireApresDechargement();
-}
-
-void Fenetre::LibererAffichage()
-{
-    QTimer::singleShot(0, this, [this] {
-        if (!isHidden() || m_dechargement || !testAttribute(Qt::WA_WState_Created))
-            return;
-        // The windows it opened are windows of their own: they keep theirs.
-        destroy(true, false);
-        RendreMemoire();
-    });
 }
 
 void Fenetre::showEvent(QShowEvent* evenement)

@@ -57,10 +57,6 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
-    // For a window that stays hidden while others are open: gives back its system window
-    // and the picture of its contents (4 bytes a pixel); showing it again builds them anew.
-    // Done from the event loop, once the event that hid the window has been delivered.
-    void LibererAffichage();
 
 private:
     void Lever();

@@ -3,7 +3,6 @@
 #include "Dossiers.h"
 #include "FLanceur.h"
 #include "Globales.h"
-#include "StyleAdrelo.h"
 #include "basMiseAJour.h"
 
 #include <QDir>
@@ -65,7 +64,6 @@ void Liberer()
 
 bool Main()
 {
-    InstallerStyleAdrelo();
     Identite::InitialiserIdentite();
     LireParametresMAJ();
     if (!Instance::Verrouiller()) {

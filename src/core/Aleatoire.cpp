@@ -50,36 +50,8 @@ void TirerOctets(uint8_t* sortie, int n)
 {
     // Tirer's 24 bits times 256 are k / 2^16 with k below 2^24: the integer part is the
     // top eight bits of the state.
-    //
-    // Each state is a multiply and an add on the one before, a chain the processor cannot
-    // overlap. Four states apart, x[i + 4] = A4 x[i] + C4 holds as well: four chains run
-    // side by side and give the same sequence, in the same order.
-    constexpr uint64_t a = Moteur::multiplier;
-    constexpr uint64_t c = Moteur::increment;
-    constexpr uint64_t a2 = a * a, c2 = a * c + c;
-    constexpr uint64_t a4 = a2 * a2, c4 = a2 * c2 + c2;
     auto& gen = generateur();
-    int i = 0;
-    if (n >= 4) {
-        uint64_t x0 = gen(), x1 = gen(), x2 = gen(), x3 = gen();
-        for (;; i += 4) {
-            sortie[i] = static_cast<uint8_t>(x0 >> 56);
-            sortie[i + 1] = static_cast<uint8_t>(x1 >> 56);
-            sortie[i + 2] = static_cast<uint8_t>(x2 >> 56);
-            sortie[i + 3] = static_cast<uint8_t>(x3 >> 56);
-            if (i + 8 > n)
-                break;
-            x0 = a4 * x0 + c4;
-            x1 = a4 * x1 + c4;
-            x2 = a4 * x2 + c4;
-            x3 = a4 * x3 + c4;
-        }
-        i += 4;
-        // The engine goes on from the last state handed out (an increment that is not
-        // zero makes seed() take a state as it is).
-        gen.seed(x3);
-    }
-    for (; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         sortie[i] = static_cast<uint8_t>(gen() >> 56);
 }
 

@@ -10,8 +10,7 @@ namespace Aleatoire {
 float Tirer();
 
 // Fills `sortie` with `n` successive draws scaled to 0-255: each byte is exactly what
-// int(256 * Tirer()) would have given at that point of the sequence, only without the
-// call and the float for each of them (the address shuffles take thousands a tick).
+// int(256 * Tirer()) would have given at that point of the sequence.
 void TirerOctets(uint8_t* sortie, int n);
 
 // Mixes a clock reading into the current state. The state moves on at each call, so two

@@ -1,6 +1,5 @@
 #include "FClasses.h"
 #include "Controles.h"
-#include "ControlesRapides.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
 #include "Globales.h"
@@ -141,7 +140,7 @@ void FClasses::ConstruireSujet()
     Fsujet->setObjectName(QStringLiteral("Fsujet"));
     Fsujet->setAccessibleName(QStringLiteral("Adresse à décoder"));
     for (int k = 1; k <= 4; ++k) {
-        auto* l = new EtiquetteRapide(Fsujet);
+        auto* l = new QLabel(Fsujet);
         l->setObjectName(QStringLiteral("LOctet_%1").arg(k));
         l->setAccessibleName(QStringLiteral("Octet %1 de l'adresse").arg(k));
         l->setFont(police);
@@ -181,7 +180,7 @@ QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, con
     auto* groupe = new QButtonGroup(cadre);
     for (int i = 0; i <= dernier; ++i) {
         // Option 0 stands for "nothing ticked": ticking it clears the visible choice.
-        auto* o = new OptionRapide(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("bidon") : libelle(static_cast<int16_t>(i)), cadre);
         o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
         groupe->addButton(o, i);
         PeindreSurCadre(o, cadre);

@@ -1,5 +1,4 @@
 #include "FSousReseau.h"
-#include "ControlesRapides.h"
 #include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
@@ -44,7 +43,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte)
 // rapid updates only repaint it and never relayout the window.
 QLabel* caseOctet(QWidget* parent, const QString& nom, const QString& accessible, const QFont& police, int largeur)
 {
-    auto* l = new EtiquetteRapide(parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(nom);
     l->setAccessibleName(accessible);
     l->setFont(police);

@@ -1,6 +1,5 @@
 #include "FSurReseau.h"
 #include "Controles.h"
-#include "ControlesRapides.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
 #include "Images.h"
@@ -50,7 +49,7 @@ std::array<QLabel*, 4> LabelsOctets(QWidget* parent, const char* nom, const QStr
 {
     std::array<QLabel*, 4> labels{};
     for (int i = 1; i <= 4; ++i) {
-        auto* l = new EtiquetteRapide(parent);
+        auto* l = new QLabel(parent);
         l->setObjectName(NomIndice(nom, i));
         l->setAccessibleName(accessible.arg(i));
         l->setTextFormat(Qt::PlainText);
@@ -106,7 +105,7 @@ FSurReseau::FSurReseau()
 void FSurReseau::ConstruireSujet()
 {
     Label1 = Libelle(this, "Label1", QStringLiteral("Création d'un agrégat de "));
-    LTailleBloc = new EtiquetteRapide(QStringLiteral("2"), this);
+    LTailleBloc = new QLabel(QStringLiteral("2"), this);
     LTailleBloc->setObjectName(QStringLiteral("LTailleBloc"));
     LTailleBloc->setTextFormat(Qt::PlainText);
     LTailleBloc->setAccessibleName(QStringLiteral("Nombre de réseaux de classe C du bloc"));
