@@ -2,7 +2,9 @@
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "FLanceur.h"
+#include "FinDeSession.h"
 #include "Globales.h"
+#include "Programme.h"
 #include "StyleAdrelo.h"
 #include "basMiseAJour.h"
 
@@ -74,6 +76,8 @@ bool Main()
         return false;
     }
     CreerFichierParametres();
+    FinDeSession::Surveiller();
     Fenetres::Charger<FLanceur>()->AfficherModal();
-    return true;
+    // The session may have ended while the splash showed.
+    return !Programme::Termine();
 }
