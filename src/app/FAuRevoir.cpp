@@ -1,4 +1,5 @@
 #include "FAuRevoir.h"
+#include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
 #include "Programme.h"
@@ -65,6 +66,13 @@ void FAuRevoir::Form_Load()
     Timer1->DefinirActive(true);
     LAuteur->setText(gAuteur);
     LVersion->setText(gVersion);
+}
+
+void FAuRevoir::Form_QueryUnload(bool&)
+{
+    // When the session ends, the program's end is already under way.
+    if (!FinDeSession::EnCours())
+        BOk_Click();
 }
 
 void FAuRevoir::Timer1_Timer()

@@ -19,6 +19,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Closed by the window manager (Alt+F4): the program ends all the same.
+    void Form_QueryUnload(bool& annuler) override;
 
 private:
     QLabel* LReponse = nullptr;

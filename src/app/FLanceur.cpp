@@ -1,12 +1,15 @@
 #include "FLanceur.h"
 #include "FPrincipal.h"
+#include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
 #include "Programme.h"
 #include "basZUPresentation.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 FLanceur::FLanceur()
 {
@@ -90,6 +93,23 @@ void FLanceur::BOk_Click()
     m_parti = true;
     Timer1->DefinirActive(false);
     Decharger();
+    OuvrirPrincipale();
+}
+
+void FLanceur::Form_QueryUnload(bool&)
+{
+    if (m_parti || FinDeSession::EnCours())
+        return;
+    m_parti = true;
+    Timer1->DefinirActive(false);
+    // Once the splash is closed, not from inside its closing.
+    QTimer::singleShot(0, QCoreApplication::instance(), &FLanceur::OuvrirPrincipale);
+}
+
+void FLanceur::OuvrirPrincipale()
+{
+    if (FinDeSession::EnCours())
+        return;
     if (FPrincipal* principale = Fenetres::Charger<FPrincipal>())
         principale->Afficher();
     Programme::VerifierMiseAJour(QStringLiteral("auto"));

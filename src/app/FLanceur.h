@@ -21,8 +21,13 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // Closed by the window manager (Alt+F4): the same way out as "&Ok".
+    void Form_QueryUnload(bool& annuler) override;
 
 private:
+    // What follows the splash: the main window, then the automatic update check.
+    static void OuvrirPrincipale();
+
     QLabel* LProgramNom = nullptr;
     QLabel* LVersion = nullptr;
     QLabel* LAuteur = nullptr;

@@ -5,6 +5,7 @@
 #include "EtiquetteCliquable.h"
 #include "FAuRevoir.h"
 #include "FAvertissement.h"
+#include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
 #include "basZUPresentation.h"
@@ -198,7 +199,8 @@ void FPrincipal::Form_Activate()
 
 void FPrincipal::Form_QueryUnload(bool&)
 {
-    if (m_quitterSurFermeture)
+    // When the session ends, the program ends without its goodbye window.
+    if (m_quitterSurFermeture && !FinDeSession::EnCours())
         Quitter();
 }
 
@@ -358,6 +360,9 @@ void FPrincipal::Quitter()
 
 void FPrincipal::Revenir()
 {
+    // The session is ending: nobody to come back to.
+    if (FinDeSession::EnCours())
+        return;
     if (FPrincipal* f = Fenetres::Charger<FPrincipal>())
         f->Afficher();
 }

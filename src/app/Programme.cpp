@@ -9,6 +9,7 @@ namespace Programme {
 namespace {
 std::function<void()> gFin;
 std::function<void(const QString&)> gVerification;
+bool gTermine = false;
 } // namespace
 
 void Terminer()
@@ -17,6 +18,7 @@ void Terminer()
         gFin();
         return;
     }
+    gTermine = true;
     DefinirPointeur(Pointeur::Defaut);
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
@@ -24,6 +26,8 @@ void Terminer()
 }
 
 void DefinirFin(std::function<void()> fin) { gFin = std::move(fin); }
+
+bool Termine() { return gTermine; }
 
 void VerifierMiseAJour(const QString& mode)
 {

@@ -13,6 +13,9 @@ namespace Programme {
 void Terminer();
 // Test seam: replaces what Terminer does (an empty function restores it).
 void DefinirFin(std::function<void()> fin);
+// True once Terminer has ended the program: an end asked before the main event loop runs
+// (the session ending while the splash shows) must keep it from starting.
+bool Termine();
 
 // The update check ("auto" or "manuel"); nothing until the update feature is linked in.
 void VerifierMiseAJour(const QString& mode);

@@ -2,7 +2,9 @@
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "FLanceur.h"
+#include "FinDeSession.h"
 #include "Globales.h"
+#include "Programme.h"
 #include "basMiseAJour.h"
 
 #include <QDir>
@@ -72,6 +74,8 @@ bool Main()
         return false;
     }
     CreerFichierParametres();
+    FinDeSession::Surveiller();
     Fenetres::Charger<FLanceur>()->AfficherModal();
-    return true;
+    // The session may have ended while the splash showed.
+    return !Programme::Termine();
 }

@@ -4,9 +4,9 @@
 #include <QString>
 
 // Fills the identity globals, reads the settings, refuses a second running instance,
-// creates the settings file when missing, then shows the splash modally. Returns false
-// when the program must stop at once (another instance runs), true when the event loop
-// must go on.
+// creates the settings file when missing, watches for the end of the session, then shows
+// the splash modally. Returns false when the program must stop at once (another instance
+// runs, or the session ended while the splash showed), true when the event loop must go on.
 bool Main();
 
 namespace Instance {

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -159,6 +160,38 @@ private slots:
         lanceur->Timer1_Timer();
         QCOMPARE(Essais::FenetresVisibles(), QStringList{QStringLiteral("FPrincipal")});
         QCOMPARE(verifications, QStringList{QStringLiteral("auto")});
+    }
+
+    // The window manager closes the splash too, though it has no title bar (Alt+F4): the
+    // program then goes on as after "&Ok", once, and the timer opens nothing more.
+    void lanceurFermeParLeGestionnaireDeFenetres()
+    {
+        FLanceur* lanceur = Fenetres::Charger<FLanceur>();
+        lanceur->Afficher();
+        QPointer<FLanceur> garde(lanceur);
+        QVERIFY(lanceur->close());
+        QVERIFY(!Fenetres::Existante<FLanceur>());
+        QTRY_COMPARE(Essais::FenetresVisibles(), QStringList{QStringLiteral("FPrincipal")});
+        QCOMPARE(verifications, QStringList{QStringLiteral("auto")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(garde.isNull());
+        QTest::qWait(20);
+        QCOMPARE(verifications, QStringList{QStringLiteral("auto")});
+    }
+
+    // Closed the same way, the goodbye window ends the program as its timer does.
+    void auRevoirFermeParLeGestionnaireDeFenetres()
+    {
+        FPrincipal* f = Principale();
+        QTest::mouseClick(Controle(f, "BFin"), Qt::LeftButton);
+        FAuRevoir* a = Fenetres::Existante<FAuRevoir>();
+        QVERIFY(a);
+        QCOMPARE(Essais::FinsDemandees(), 0);
+        QCloseEvent fermeture;
+        QApplication::sendEvent(a, &fermeture);
+        QVERIFY(fermeture.isAccepted());
+        QCOMPARE(Essais::FinsDemandees(), 1);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void chargementPrincipale()

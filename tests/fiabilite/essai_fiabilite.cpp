@@ -10,6 +10,12 @@
 //       starts a decode exam from the main window. "fermer" closes it at once (an early
 //       end); "tuer" answers the ten exercises, then waits at the end message, printing
 //       "attente=1", for the test to kill it.
+//   essai_fiabilite session <programme> <configuration> <resultats> <candidat> devoir|accueil|lanceur [gestionnaire]
+//       starts like the program (Main); "devoir" then draws two decode exercises of an
+//       exam and answers the first, "accueil" stays at the main window, "lanceur" stays
+//       at the splash. It prints "pret=1" and waits in the event loop for the test's
+//       signals; with "gestionnaire" it asks itself to end as the session manager would.
+//       Prints "fin=<code>" when the event loop returns.
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "Essais.h"
@@ -28,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -165,6 +172,75 @@ int Devoir(const QStringList& a)
     return 7; // the end message never came
 }
 
+// Answers every question of the dialogs layer and prints it: when the session ends, no
+// question may come.
+void NoterQuestions(Dialogues::Scenario& s)
+{
+    s.QuandDemande([n = 0](const Dialogues::Demande& d) mutable {
+        if (d.genre == Dialogues::Demande::Saisie)
+            return;
+        ++n;
+        Ecrire(QStringLiteral("question%1").arg(n), d.texte);
+    });
+}
+
+int Session(const QStringList& a)
+{
+    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
+    Dossiers::DefinirDossierProgramme(a.value(0));
+    Dossiers::DefinirDossierConfiguration(a.value(1));
+    Dossiers::DefinirDossierResultats(a.value(2));
+    EnregistrerFenetres();
+    Programme::DefinirVerificationMiseAJour([](const QString&) {});
+    const QString etape = a.value(4);
+    const bool gestionnaire = a.value(5) == QLatin1String("gestionnaire");
+    Dialogues::Scenario s;
+    NoterQuestions(s);
+
+    auto pret = [gestionnaire] {
+        Ecrire(QStringLiteral("pret"), QStringLiteral("1"));
+        if (gestionnaire) {
+            QTimer::singleShot(0, [] {
+                if (auto* m = qApp->findChild<QSessionManager*>())
+                    emit qApp->commitDataRequest(*m);
+                else
+                    Ecrire(QStringLiteral("absent"), QStringLiteral("QSessionManager"));
+            });
+        }
+    };
+    QTimer::singleShot(0, [etape, pret] {
+        if (etape == QLatin1String("lanceur"))
+            pret();
+        else if (FLanceur* lanceur = Fenetres::Existante<FLanceur>())
+            lanceur->BOk_Click();
+    });
+    if (!Main()) {
+        Ecrire(QStringLiteral("main"), QStringLiteral("0"));
+        return 0;
+    }
+    if (etape == QLatin1String("devoir")) {
+        FPrincipal* p = Fenetres::Existante<FPrincipal>();
+        if (!p)
+            return 4;
+        Cliquer(p, "OptMode_1");
+        s.Saisir(a.value(3));
+        Cliquer(p, "BDevoir");
+        FClasses* f = Fenetres::Existante<FClasses>();
+        if (!f)
+            return 4;
+        Cliquer(f, "bArreter");
+        Cliquer(f, "OptClasse_1");
+        Cliquer(f, "BReponse");
+        Cliquer(f, "bCommencer");
+        Cliquer(f, "bArreter");
+    }
+    if (etape != QLatin1String("lanceur"))
+        pret();
+    const int code = QApplication::exec();
+    Ecrire(QStringLiteral("fin"), QString::number(code));
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -187,5 +263,7 @@ int main(int argc, char* argv[])
         return EnregistrerRapport(a);
     if (mode == QLatin1String("devoir"))
         return Devoir(a);
+    if (mode == QLatin1String("session"))
+        return Session(a);
     return 2;
 }

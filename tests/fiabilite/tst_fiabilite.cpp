@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -46,6 +47,7 @@ class TestFiabilite : public QObject
     QTemporaryDir racine;
     QString maison;
     QString programme, configuration;
+    int sessions = 0;
 
     // The helper, started with a home folder that the unprivileged user can use too.
     QProcess* Demarrer(const QStringList& arguments)
@@ -245,6 +247,78 @@ private slots:
         } else {
             QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         }
+    }
+
+    // The session ends under the program (logout, shutdown, the session manager): an exam
+    // under way ends early as if its window had been closed, with its penalty, stored once
+    // whatever the number of requests, and no message waits for a candidate who has gone.
+    // Then the program leaves by its normal end, exam or not.
+    void finDeSession_data()
+    {
+        QTest::addColumn<QString>("etape");
+        QTest::addColumn<QList<int>>("signaux");
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::newRow("devoir, SIGTERM") << "devoir" << QList<int>{SIGTERM} << false;
+        QTest::newRow("devoir, SIGHUP") << "devoir" << QList<int>{SIGHUP} << false;
+        QTest::newRow("devoir, SIGTERM puis SIGHUP") << "devoir" << QList<int>{SIGTERM, SIGHUP} << false;
+        QTest::newRow("devoir, gestionnaire de session") << "devoir" << QList<int>{} << true;
+        QTest::newRow("fenêtre principale, SIGTERM") << "accueil" << QList<int>{SIGTERM} << false;
+        QTest::newRow("fenêtre principale, gestionnaire de session") << "accueil" << QList<int>{} << true;
+        QTest::newRow("écran d'accueil, SIGTERM") << "lanceur" << QList<int>{SIGTERM} << false;
+    }
+
+    void finDeSession()
+    {
+        QFETCH(QString, etape);
+        QFETCH(QList<int>, signaux);
+        QFETCH(bool, gestionnaire);
+        const QString resultats = Dossier(racine.filePath(QStringLiteral("session-%1").arg(++sessions)));
+        QStringList arguments {QStringLiteral("session"), programme, configuration, resultats,
+                               QStringLiteral("Dupont Jean"), etape};
+        if (gestionnaire)
+            arguments.append(QStringLiteral("gestionnaire"));
+        std::unique_ptr<QProcess> p(Demarrer(arguments));
+        QByteArray lu;
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!lu.contains("pret=1") && p->state() != QProcess::NotRunning && chrono.elapsed() < 60000) {
+            p->waitForReadyRead(200);
+            lu += p->readAllStandardOutput();
+        }
+        QVERIFY2(lu.contains("pret=1"), lu.constData());
+        for (const int signal : std::as_const(signaux))
+            ::kill(static_cast<pid_t>(p->processId()), signal);
+        const bool fini = p->waitForFinished(10000);
+        if (!fini) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QVERIFY2(fini, "le programme ne s'est pas terminé");
+        lu += p->readAllStandardOutput();
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY2(!lu.contains("question") && !lu.contains("absent="), lu.constData());
+        // Ended through the event loop's return, or before it started (the splash).
+        QVERIFY2(lu.contains(etape == QLatin1String("lanceur") ? "main=0" : "fin=0"), lu.constData());
+
+        const QString fichier = resultats + QStringLiteral("/Dupont Jean-Ipv4-decodage.txt");
+        if (etape != QLatin1String("devoir")) {
+            QCOMPARE(QDir(resultats).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            return;
+        }
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray contenu = f.readAll();
+        QVERIFY2(contenu.startsWith("Auteur : "), contenu.constData());
+        QCOMPARE(contenu.count("Auteur : "), 1);
+        QVERIFY(contenu.contains("\r\n\r\nCandidat : Dupont Jean\r\n"));
+        QCOMPARE(contenu.count("adresse ip : "), 2);
+        QCOMPARE(contenu.count("reponse et solution\r\n"), 1);
+        QCOMPARE(contenu.count("Majoration"), 1);
+        static const QRegularExpression fin(QStringLiteral(
+            "\r\nNombre d'exercices effectuées : 2 - Nombre d'erreurs : \\d+"
+            "Majoration du Nb d'erreur\\(s\\) : 1000\r\n\r\n$"));
+        QVERIFY2(fin.match(QString::fromUtf8(contenu)).hasMatch(), contenu.constData());
     }
 
     // Killed at the end message of an exam (the plug pulled, the session closed): the

@@ -2,6 +2,7 @@
 #include "Controles.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
+#include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
 #include "Visages.h"
@@ -566,7 +567,10 @@ void FClasses::Form_QueryUnload(bool&)
     // drawn but not answered included: every exam leaves its result file.
     if (m_modele.DevoirEnCours()) {
         Timer1->DefinirActive(false);
-        AnnoncerFinDevoir(m_modele.AbandonnerDevoir());
+        const ModeleClasses::FinDevoir fin = m_modele.AbandonnerDevoir();
+        // The session ending under the exam: the candidate has gone, no message waits.
+        if (!FinDeSession::EnCours())
+            AnnoncerFinDevoir(fin);
     }
     FPrincipal::Revenir();
 }
