@@ -14,6 +14,7 @@ struct ResultatEchange
     bool expire = false;   // no answer within the delay
     bool tropLong = false; // the body passed the size allowed, the exchange was broken off
     bool erreur = false;   // any network or HTTP-level error
+    bool redirectionRefusee = false; // sent elsewhere than the address's own origin, not followed
     int statut = -1;       // the HTTP status, -1 when no HTTP answer came
     QByteArray corps;
 };

@@ -67,8 +67,9 @@ void DefinirDelai(int millisecondes)
 bool TesterConnexion()
 {
     const ResultatEchange e = Echanger(AdresseTestConnexion(), true, 0);
-    // Any HTTP answer, even an error status, proves that the network can be reached.
-    return !e.expire && e.statut >= 0;
+    // Any HTTP answer, even an error status, proves that the network can be reached; a
+    // redirect we do not follow leaves the test site unopened, as a failed connection would.
+    return !e.expire && e.statut >= 0 && !e.redirectionRefusee;
 }
 
 std::optional<QByteArray> TelechargerFichier(const QUrl& adresse, qint64 tailleMax)

@@ -29,10 +29,12 @@ void DefinirServeur(const QUrl& dossierTelechargement, const QUrl& testConnexion
 void DefinirDelai(int millisecondes);
 
 
-// True when an HTTP server answered at the connectivity-test address, whatever its status.
+// True when an HTTP server answered at the connectivity-test address, whatever its status,
+// unless it redirected outside that address's origin.
 bool TesterConnexion();
-// The body of a successful (2xx) answer, fetched fresh (no cache). Nothing on a network
-// error, an HTTP error status, a time-out or a body larger than `tailleMax`.
+// The whole body of a successful (2xx) answer, fetched fresh (no cache). Nothing on a
+// network error, an HTTP error status, a body cut short or garbled, a redirect outside the
+// address's origin, a time-out or a body larger than `tailleMax`.
 std::optional<QByteArray> TelechargerFichier(const QUrl& adresse, qint64 tailleMax = TailleMaxTelechargement);
 
 // Whether `adresse` may be handed to the web browser: an http or https address with a host.

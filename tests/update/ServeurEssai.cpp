@@ -12,15 +12,18 @@ QByteArray EnTete(int statut, const char* raison, qint64 longueur)
 }
 } // namespace
 
-ServeurEssai::ServeurEssai()
+ServeurEssai::ServeurEssai(const QHostAddress& hote, quint16 port)
 {
     connect(&m_serveur, &QTcpServer::newConnection, this, &ServeurEssai::NouvelleConnexion);
-    m_serveur.listen(QHostAddress::LocalHost, 0);
+    m_serveur.listen(hote, port);
 }
 
 QUrl ServeurEssai::Adresse(const QString& chemin) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(chemin));
+    return QUrl(QStringLiteral("http://%1:%2%3")
+                    .arg(m_serveur.serverAddress().toString())
+                    .arg(m_serveur.serverPort())
+                    .arg(chemin));
 }
 
 void ServeurEssai::Definir(const QString& chemin, Conduite conduite, const QByteArray& corps)
@@ -48,6 +51,7 @@ QUrl ServeurEssai::AdresseSansServeur()
 void ServeurEssai::NouvelleConnexion()
 {
     while (QTcpSocket* socket = m_serveur.nextPendingConnection()) {
+        ++m_connexions;
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Lire(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -86,6 +90,15 @@ void ServeurEssai::Repondre(QTcpSocket* socket, const QByteArray& methode, const
         socket->disconnectFromHost();
         break;
     case Conduite::Muet:
+        break;
+    case Conduite::Rediriger:
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + regle.corps
+                      + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        break;
+    case Conduite::Brut:
+        socket->write(regle.corps);
+        socket->disconnectFromHost();
         break;
     case Conduite::Enorme:
         socket->write(EnTete(200, "OK", TailleEnorme));

@@ -1,11 +1,13 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the update tests. Each path behaves as told: it
-// answers a body, answers 404, closes the connection, never answers, or sends a very long
-// body at the pace the client reads it. Unknown paths answer 404. Every request is
-// counted by path.
+// A small HTTP server on a loopback address (127.0.0.1 unless told) for the update tests.
+// Each path behaves as told: it answers a body, answers 404, closes the connection, never
+// answers, sends a very long body at the pace the client reads it, redirects elsewhere, or
+// sends bytes of the test's own making as the whole answer. Unknown paths answer 404.
+// Every request is counted by path, and every connection, even one that never asks.
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 #include <QUrl>
@@ -16,12 +18,14 @@ class ServeurEssai : public QObject
 {
     Q_OBJECT
 public:
-    enum class Conduite { Repondre, Erreur404, Fermer, Muet, Enorme };
+    // Rediriger: 302 to the address given as the body. Brut: the body is the whole answer,
+    // status line and headers included, sent as it is before the connection is closed.
+    enum class Conduite { Repondre, Erreur404, Fermer, Muet, Enorme, Rediriger, Brut };
 
     // Length of the body sent by Conduite::Enorme.
     static constexpr qint64 TailleEnorme = 10 * 1024 * 1024;
 
-    ServeurEssai();
+    explicit ServeurEssai(const QHostAddress& hote = QHostAddress(QHostAddress::LocalHost), quint16 port = 0);
 
     bool Ecoute() const { return m_serveur.isListening(); }
     QUrl Adresse(const QString& chemin) const;
@@ -29,6 +33,8 @@ public:
 
     int Requetes(const QString& chemin) const { return m_requetes.value(chemin); }
     int RequetesTotales() const;
+    int Connexions() const { return m_connexions; }
+    quint16 Port() const { return m_serveur.serverPort(); }
     // Bytes of the long body handed to the system so far.
     qint64 OctetsEnormesEnvoyes() const { return m_octetsEnormes; }
 
@@ -50,4 +56,5 @@ private:
     QHash<QString, Regle> m_regles;
     QHash<QString, int> m_requetes;
     qint64 m_octetsEnormes = 0;
+    int m_connexions = 0;
 };

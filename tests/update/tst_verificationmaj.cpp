@@ -360,6 +360,125 @@ private slots:
         QVERIFY(ouvertes.isEmpty());
     }
 
+    // A redirect is followed only on the origin the build names (scheme, host and port).
+    // Anywhere else, even on this machine, nothing connects there, and the check fails the
+    // way that request fails: the connectivity test as no connection, the download as a
+    // read error.
+    void redirection_data()
+    {
+        QTest::addColumn<QString>("chemin"); // the request that is redirected
+        QTest::addColumn<QString>("cible");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("textes");
+        const QString fichier = QStringLiteral("/download/versions.ini");
+        const QString test = QStringLiteral("/");
+        const QString question = QuestionNouvelleVersion(Locale, LireFichierVersions(Versions("20090310-09h30"),
+                                                                                     QStringLiteral("Adrelo"))
+                                                                     .value());
+        QTest::newRow("fichier, autre hôte, sur demande") << fichier << "autre hôte" << "manuel"
+                                                          << QStringList{ErreurLecture};
+        QTest::newRow("fichier, autre hôte, au démarrage") << fichier << "autre hôte" << "auto"
+                                                           << QStringList{ErreurLecture};
+        QTest::newRow("fichier, autre port") << fichier << "autre port" << "manuel" << QStringList{ErreurLecture};
+        QTest::newRow("fichier, même origine") << fichier << "même origine" << "manuel" << QStringList{question};
+        QTest::newRow("fichier, même origine, adresse relative")
+            << fichier << "relative" << "manuel" << QStringList{question};
+        QTest::newRow("test, autre hôte, sur demande") << test << "autre hôte" << "manuel"
+                                                       << QStringList{NonConnecte};
+        QTest::newRow("test, autre hôte, au démarrage") << test << "autre hôte" << "auto" << QStringList{};
+        QTest::newRow("test, autre port") << test << "autre port" << "manuel" << QStringList{NonConnecte};
+        QTest::newRow("test, même origine") << test << "même origine" << "manuel" << QStringList{question};
+    }
+
+    void redirection()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, cible);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, textes);
+        // Another host on the same port, or another port on the same host; both loopback.
+        std::unique_ptr<ServeurEssai> ailleurs;
+        if (cible == QStringLiteral("autre hôte")) {
+            ailleurs = std::make_unique<ServeurEssai>(QHostAddress(QStringLiteral("127.0.0.2")), serveur->Port());
+            if (!ailleurs->Ecoute())
+                QSKIP("nothing can listen on 127.0.0.2 here");
+        } else if (cible == QStringLiteral("autre port")) {
+            ailleurs = std::make_unique<ServeurEssai>();
+            QVERIFY(ailleurs->Ecoute());
+        }
+        ServeurEssai& destination = ailleurs ? *ailleurs : *serveur;
+        const QString nouveau = QStringLiteral("/ailleurs") + chemin;
+        for (ServeurEssai* s : {serveur.get(), ailleurs.get()}) {
+            if (!s)
+                continue;
+            s->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+            s->Definir(QStringLiteral("/ailleurs/"), Conduite::Repondre, "Bienvenue");
+            s->Definir(QStringLiteral("/ailleurs/download/versions.ini"), Conduite::Repondre,
+                       Versions("20090310-09h30"));
+        }
+        serveur->Definir(chemin, Conduite::Rediriger,
+                         cible == QStringLiteral("relative") ? nouveau.toLatin1()
+                                                            : destination.Adresse(nouveau).toEncoded());
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Non);
+        Verifier(mode);
+        QCOMPARE(scenario.Textes(), textes);
+        QCOMPARE(serveur->Requetes(chemin), 1);
+        if (ailleurs)
+            QCOMPARE(ailleurs->Connexions(), 0);
+        else
+            QCOMPARE(serveur->Requetes(nouveau), 1);
+        // A connectivity test that fails never reaches for the file.
+        if (chemin == QLatin1String("/") && ailleurs)
+            QCOMPARE(serveur->Requetes(QStringLiteral("/download/versions.ini")), 0);
+    }
+
+    // The file is read whole, or it is a read error: a body ends by its announced length,
+    // by its last chunk, or by the close of a connection that announced neither. Cut short
+    // or garbled, it is never compared (the start of a version stamp would read as "no
+    // newer version").
+    void corpsIncomplet_data()
+    {
+        QTest::addColumn<QByteArray>("reponse");
+        QTest::addColumn<QStringList>("textes");
+        const QByteArray fichier = Versions("20090310-09h30");
+        const QByteArray debut = fichier.left(fichier.indexOf("Version=") + 12); // "...Version=2009"
+        const QByteArray fin = fichier.mid(debut.size());
+        const QString question = QuestionNouvelleVersion(
+            Locale, LireFichierVersions(fichier, QStringLiteral("Adrelo")).value());
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+        const QByteArray morceaux = ok + "Transfer-Encoding: chunked\r\n\r\n";
+        auto morceau = [](const QByteArray& donnees) {
+            return QByteArray::number(donnees.size(), 16) + "\r\n" + donnees + "\r\n";
+        };
+
+        QTest::newRow("longueur exacte") << ok + "Content-Length: " + QByteArray::number(fichier.size()) + "\r\n\r\n"
+                + fichier << QStringList{question};
+        QTest::newRow("longueur annoncée plus grande, connexion fermée")
+            << ok + "Content-Length: " + QByteArray::number(fichier.size()) + "\r\n\r\n" + debut
+            << QStringList{ErreurLecture};
+        QTest::newRow("ni longueur ni morceaux, connexion fermée") << ok + "\r\n" + fichier << QStringList{question};
+        QTest::newRow("morceaux jusqu'au dernier") << morceaux + morceau(debut) + morceau(fin) + "0\r\n\r\n"
+                                                   << QStringList{question};
+        QTest::newRow("morceaux, coupé avant le dernier") << morceaux + morceau(debut) << QStringList{ErreurLecture};
+        QTest::newRow("morceaux, coupé dans un morceau")
+            << morceaux + QByteArray::number(fichier.size(), 16) + "\r\n" + debut << QStringList{ErreurLecture};
+        QTest::newRow("morceaux, taille illisible")
+            << morceaux + morceau(debut) + "zz\r\n" + fin + "\r\n0\r\n\r\n" << QStringList{ErreurLecture};
+    }
+
+    void corpsIncomplet()
+    {
+        QFETCH(QByteArray, reponse);
+        QFETCH(QStringList, textes);
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Brut, reponse);
+        Dialogues::Scenario scenario;
+        scenario.Repondre(Reponse::Non);
+        Verifier(QStringLiteral("manuel"));
+        QCOMPARE(scenario.Textes(), textes);
+        QCOMPARE(scenario.Demandes().first().icone, textes.first() == ErreurLecture ? Icone::Critique : Icone::Question);
+    }
+
     // Refusing a long answer must not first take it all in.
     void reponseEnormeMemoireBornee()
     {
