@@ -387,6 +387,43 @@ private slots:
         QCOMPARE(Sol(f, 13)->text(), QStringLiteral("1"));
     }
 
+    // A teacher's button set by any means sets its choice, and nothing clears it again.
+    void choixEnseignantDeToutesLesManieres_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<Essais::Maniere>("maniere");
+        const char* const boutons[] = {"BClasse", "BNbBitSR", "BRangSR", "BRangNoeud"};
+        for (auto maniere : {Essais::Maniere::Souris, Essais::Maniere::Espace, Essais::Maniere::ActionBascule,
+                             Essais::Maniere::ActionPression})
+            for (int choix = 0; choix < 4; ++choix)
+                QTest::addRow("%s, %s", boutons[choix], qPrintable(Essais::NomManiere(maniere)))
+                    << QString::fromLatin1(boutons[choix]) << choix << maniere;
+    }
+
+    void choixEnseignantDeToutesLesManieres()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(int, choix);
+        QFETCH(Essais::Maniere, maniere);
+        const auto choixPoses = [](const ModeleTableau& m) {
+            return QList<bool>{m.ChoixClasse, m.ChoixNbBitSR, m.ChoixRangSR, m.ChoixRangNoeud};
+        };
+        QList<bool> attendus(4, false);
+        attendus[choix] = true;
+
+        FTableau* f = Ouvrir();
+        QPushButton* b = Controle(f, bouton);
+        QVERIFY(Essais::Actionner(b, maniere));
+        QVERIFY(b->isChecked());
+        QCOMPARE(choixPoses(f->Modele()), attendus);
+
+        // Once set, the choice holds until the window closes.
+        QVERIFY(Essais::Actionner(b, maniere));
+        QVERIFY(b->isChecked());
+        QCOMPARE(choixPoses(f->Modele()), attendus);
+    }
+
     // The window goes away while a teacher's question is open: no more questions, no hang.
     void fenetreFermeePendantUneQuestion()
     {
