@@ -341,8 +341,12 @@ void FTableau::Bcommencer_Click()
     Bcommencer->hide();
     for (int i = 1; i <= Tableau::NbZones; ++i)
         LSol[i]->hide();
+    // The cells are emptied on screen before the teacher's questions, so that an answer
+    // is never read against the previous table.
+    m_modele.ViderCellules();
+    AfficherCellules();
     QPointer<FTableau> moi(this);
-    m_modele.Commencer(Demandeur());
+    m_modele.PoserSujet(Demandeur());
     if (!moi)
         return;
     AfficherCellules();
