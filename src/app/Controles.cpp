@@ -2,7 +2,67 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace Controles {
+
+namespace {
+
+// Lives on the button it serves. A screen reader ticks a button with setChecked(), which
+// emits toggled() but not clicked(); the mouse and the keyboard emit both, toggled() first
+// and clicked() at the end of the same click. The tick runs the handler at toggled(), and
+// clicked() runs it only when that click ticked nothing.
+class RelaisClic : public QObject
+{
+public:
+    RelaisClic(QAbstractButton* bouton, std::function<void()> clic)
+        : QObject(bouton)
+        , m_clic(std::move(clic))
+    {
+        setObjectName(Nom());
+        connect(bouton, &QAbstractButton::pressed, this, [this] { m_cocheSansClic = false; });
+        connect(bouton, &QAbstractButton::toggled, this, [this](bool coche) {
+            m_cocheSansClic = coche && !m_parProgramme;
+            if (m_cocheSansClic)
+                m_clic();
+        });
+        connect(bouton, &QAbstractButton::clicked, this, [this] {
+            if (!std::exchange(m_cocheSansClic, false))
+                m_clic();
+        });
+    }
+
+    static QString Nom() { return QStringLiteral("RelaisClic"); }
+
+    static RelaisClic* De(QAbstractButton* bouton)
+    {
+        return static_cast<RelaisClic*>(bouton->findChild<QObject*>(Nom(), Qt::FindDirectChildrenOnly));
+    }
+
+    bool m_parProgramme = false;
+
+private:
+    std::function<void()> m_clic;
+    // A tick whose handler has run and whose click, if one follows, must not run it again.
+    bool m_cocheSansClic = false;
+};
+
+} // namespace
+
+void SurClic(QAbstractButton* bouton, std::function<void()> clic)
+{
+    new RelaisClic(bouton, std::move(clic));
+}
+
+void Cocher(QAbstractButton* bouton, bool coche)
+{
+    RelaisClic* relais = RelaisClic::De(bouton);
+    if (relais)
+        relais->m_parProgramme = true;
+    bouton->setChecked(coche);
+    if (relais)
+        relais->m_parProgramme = false;
+}
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible,
                     const QString& bulle)

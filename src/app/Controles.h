@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAbstractButton;
 class QPushButton;
 class QWidget;
 
@@ -12,4 +15,12 @@ namespace Controles {
 // is the tool tip, none when empty.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte,
                     const QString& accessible = QString(), const QString& bulle = QString());
+
+// Runs `clic` whenever the user clicks `bouton` or ticks it by any other means: the mouse,
+// the keyboard (space, arrow keys within a group), a screen reader's toggle or press
+// action. Each tick runs it once. A click on an option that is already ticked runs it
+// too, as a click always has; a tick made through Cocher() and any clearing run nothing.
+void SurClic(QAbstractButton* bouton, std::function<void()> clic);
+// Ticks or clears `bouton` by program, without running its click handler.
+void Cocher(QAbstractButton* bouton, bool coche = true);
 } // namespace Controles

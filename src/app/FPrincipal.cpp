@@ -118,13 +118,14 @@ void FPrincipal::ConstruireChoix()
         OptMode[i] = new QRadioButton(i == 0 ? QStringLiteral("bidon") : QString::fromUtf8(libelles[i]), fIp);
         OptMode[i]->setObjectName(QStringLiteral("OptMode_%1").arg(i));
         m_groupe->addButton(OptMode[i], i);
-        if (i == 0)
+        if (i == 0) {
             OptMode[i]->hide();
-        else
+        } else {
             pile->addWidget(OptMode[i]);
+            // The learner's tick, by any means; the clearing on return chooses nothing.
+            Controles::SurClic(OptMode[i], [this, i] { OptMode_Click(i); });
+        }
     }
-    // Clicks by the user only: clearing an option by program raises nothing.
-    connect(m_groupe, &QButtonGroup::idClicked, this, &FPrincipal::OptMode_Click);
     static_cast<QVBoxLayout*>(layout())->addWidget(fIp);
 }
 
@@ -194,7 +195,7 @@ void FPrincipal::Form_Activate()
     m_quitterSurFermeture = true;
     // Options 1 to 4 appear cleared on return; option 5 and gExercice keep their state.
     if (const int choisi = m_groupe->checkedId(); choisi >= 1 && choisi <= 4)
-        OptMode[0]->setChecked(true);
+        Controles::Cocher(OptMode[0]);
 }
 
 void FPrincipal::Form_QueryUnload(bool&)

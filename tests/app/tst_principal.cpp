@@ -318,6 +318,84 @@ private slots:
         QCOMPARE(gExercice, 5);
     }
 
+    // Whatever ticks an exercise option chooses that exercise; coming back clears options
+    // 1 to 4 without changing the choice.
+    void optionCocheeDeToutesLesManieres_data()
+    {
+        QTest::addColumn<int>("exercice");
+        QTest::addColumn<Essais::Maniere>("maniere");
+        for (auto maniere : {Essais::Maniere::Souris, Essais::Maniere::Espace, Essais::Maniere::ActionBascule,
+                             Essais::Maniere::ActionPression})
+            for (int exercice = 1; exercice <= 5; ++exercice)
+                QTest::addRow("%s, option %d", qPrintable(Essais::NomManiere(maniere)), exercice) << exercice << maniere;
+    }
+
+    void optionCocheeDeToutesLesManieres()
+    {
+        QFETCH(int, exercice);
+        QFETCH(Essais::Maniere, maniere);
+        FPrincipal* f = Principale();
+        auto* option = Controle<QRadioButton>(f, qPrintable(QStringLiteral("OptMode_%1").arg(exercice)));
+        QVERIFY(Essais::Actionner(option, maniere));
+        QVERIFY(option->isChecked());
+        QCOMPARE(gExercice, exercice);
+
+        f->hide();
+        FPrincipal::Revenir();
+        QCOMPARE(option->isChecked(), exercice == 5);
+        QCOMPARE(gExercice, exercice);
+    }
+
+    // Arrow keys move the tick within the group: the newly ticked option is chosen.
+    void optionCocheeAuxFleches_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("exercice");
+        QTest::newRow("vers le bas") << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("vers le haut") << 2 << int(Qt::Key_Up) << 1;
+        QTest::newRow("jusqu'au tableau") << 4 << int(Qt::Key_Down) << 5;
+    }
+
+    void optionCocheeAuxFleches()
+    {
+        QFETCH(int, depart);
+        QFETCH(int, touche);
+        QFETCH(int, exercice);
+        FPrincipal* f = Principale();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* premiere = Controle<QRadioButton>(f, qPrintable(QStringLiteral("OptMode_%1").arg(depart)));
+        premiere->setFocus();
+        QTest::keyClick(premiere, Qt::Key_Space);
+        QCOMPARE(gExercice, depart);
+        QTest::keyClick(premiere, Qt::Key(touche));
+        QVERIFY(Controle<QRadioButton>(f, qPrintable(QStringLiteral("OptMode_%1").arg(exercice)))->isChecked());
+        QCOMPARE(gExercice, exercice);
+    }
+
+    // After the calculator the choice is 1 whatever option shows ticked; acting on the
+    // ticked option chooses it again.
+    void optionDejaCocheeChoisieDeNouveau_data()
+    {
+        QTest::addColumn<Essais::Maniere>("maniere");
+        for (auto maniere : {Essais::Maniere::Souris, Essais::Maniere::Espace, Essais::Maniere::ActionPression})
+            QTest::newRow(qPrintable(Essais::NomManiere(maniere))) << maniere;
+    }
+
+    void optionDejaCocheeChoisieDeNouveau()
+    {
+        QFETCH(Essais::Maniere, maniere);
+        FPrincipal* f = Principale();
+        auto* tableau = Controle<QRadioButton>(f, "OptMode_5");
+        tableau->click();
+        f->BCalcul_Click();
+        QCOMPARE(gExercice, 1);
+        QVERIFY(tableau->isChecked());
+        QVERIFY(Essais::Actionner(tableau, maniere));
+        QCOMPARE(gExercice, 5);
+    }
+
     // Back from an exercise, the main window looks exactly as it did.
     void principaleCacheeRevientIdentique()
     {

@@ -6,7 +6,13 @@
 #include "Horloge.h"
 #include "Programme.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +77,48 @@ void ToutFermer()
 void FixerHorloge(const QString& jourHeure)
 {
     Horloge::Fixer(QDateTime::fromString(jourHeure, QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+}
+
+QString NomManiere(Maniere maniere)
+{
+    switch (maniere) {
+    case Maniere::Souris: return QStringLiteral("souris");
+    case Maniere::Espace: return QStringLiteral("espace");
+    case Maniere::ActionBascule: return QStringLiteral("lecteur d'écran, basculer");
+    case Maniere::ActionPression: return QStringLiteral("lecteur d'écran, appuyer");
+    }
+    return QString();
+}
+
+bool Actionner(QAbstractButton* bouton, Maniere maniere)
+{
+    switch (maniere) {
+    case Maniere::Souris: {
+        // An option reacts on its mark and caption only, not on the blank the layout adds.
+        QPoint point = bouton->rect().center();
+        if (qobject_cast<QRadioButton*>(bouton) || qobject_cast<QCheckBox*>(bouton))
+            point.setX(bouton->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, bouton) / 2 + 1);
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, point);
+        return true;
+    }
+    case Maniere::Espace:
+        bouton->setFocus();
+        QTest::keyClick(bouton, Qt::Key_Space);
+        return true;
+    case Maniere::ActionBascule:
+    case Maniere::ActionPression: {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(bouton);
+        QAccessibleActionInterface* actions = interface ? interface->actionInterface() : nullptr;
+        if (!actions)
+            return false;
+        const QString action = maniere == Maniere::ActionBascule ? QAccessibleActionInterface::toggleAction()
+                                                                 : QAccessibleActionInterface::pressAction();
+        actions->doAction(action);
+        // The press is an animated click: the button comes up when its click is over.
+        return QTest::qWaitFor([bouton] { return !bouton->isDown(); });
+    }
+    }
+    return false;
 }
 
 } // namespace Essais

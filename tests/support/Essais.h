@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QTemporaryDir>
 #include <QWidget>
 
 class Fenetre;
+class QAbstractButton;
 
 namespace Essais {
 
@@ -30,4 +32,15 @@ void ToutFermer();
 // Fixes the clock at dd/MM/yyyy hh:mm:ss.
 void FixerHorloge(const QString& jourHeure);
 
+// The ways a user ticks an option or presses a button: the mouse, the space bar, and
+// the two actions a screen reader offers (toggle, press).
+enum class Maniere { Souris, Espace, ActionBascule, ActionPression };
+QString NomManiere(Maniere maniere);
+// Acts on `bouton` that way and returns once what it set off is over (a screen reader's
+// press is an animated click, finished a moment later). False when the control offers
+// no such action to a screen reader.
+bool Actionner(QAbstractButton* bouton, Maniere maniere);
+
 } // namespace Essais
+
+Q_DECLARE_METATYPE(Essais::Maniere)

@@ -18,6 +18,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kLargeurLibelle = 230;
@@ -202,9 +204,22 @@ void FTableau::ConstruireBoutons()
                       QStringLiteral("Enseignant : imposer le nombre de bits de sous-réseau"));
     BRangSR = Bouton(this, "BRangSR", QStringLiteral("&Rang SR"), QStringLiteral("Enseignant : imposer le rang du sous-réseau"));
     BRangNoeud = Bouton(this, "BRangNoeud", QStringLiteral("Rang &Noeud"), QStringLiteral("Enseignant : imposer le rang du noeud"));
-    for (QPushButton* b : {BClasse, BNbBitSR, BRangSR, BRangNoeud}) {
+    const std::pair<QPushButton*, void (FTableau::*)()> choix[] = {
+        {BClasse, &FTableau::BClasse_Click},
+        {BNbBitSR, &FTableau::BNbBitSR_Click},
+        {BRangSR, &FTableau::BRangSR_Click},
+        {BRangNoeud, &FTableau::BRangNoeud_Click},
+    };
+    for (const auto& [b, clic] : choix) {
         b->setCheckable(true);
         b->setToolTip(QStringLiteral("Enseignant : la valeur sera demandée à chaque nouveau tableau"));
+        Controles::SurClic(b, [this, clic = clic] { (this->*clic)(); });
+        // A teacher's choice holds until the window closes: whatever releases the button
+        // (a second click, a screen reader's toggle) finds it down again.
+        connect(b, &QPushButton::toggled, this, [b = b](bool coche) {
+            if (!coche)
+                Controles::Cocher(b);
+        });
     }
 
     connect(BRetour, &QPushButton::clicked, this, &FTableau::BRetour_Click);
@@ -213,10 +228,6 @@ void FTableau::ConstruireBoutons()
     connect(BCorriger, &QPushButton::clicked, this, &FTableau::BCorriger_Click);
     connect(BImprimer, &QPushButton::clicked, this, &FTableau::BImprimer_Click);
     connect(Bzu, &QPushButton::clicked, this, &FTableau::Bzu_Click);
-    connect(BClasse, &QPushButton::clicked, this, &FTableau::BClasse_Click);
-    connect(BNbBitSR, &QPushButton::clicked, this, &FTableau::BNbBitSR_Click);
-    connect(BRangSR, &QPushButton::clicked, this, &FTableau::BRangSR_Click);
-    connect(BRangNoeud, &QPushButton::clicked, this, &FTableau::BRangNoeud_Click);
 }
 
 void FTableau::Disposer()
@@ -330,8 +341,12 @@ void FTableau::Bcommencer_Click()
     Bcommencer->hide();
     for (int i = 1; i <= Tableau::NbZones; ++i)
         LSol[i]->hide();
+    // The cells are emptied on screen before the teacher's questions, so that an answer
+    // is never read against the previous table.
+    m_modele.ViderCellules();
+    AfficherCellules();
     QPointer<FTableau> moi(this);
-    m_modele.Commencer(Demandeur());
+    m_modele.PoserSujet(Demandeur());
     if (!moi)
         return;
     AfficherCellules();
@@ -387,7 +402,7 @@ void FTableau::Bzu_Click()
 void FTableau::MarquerChoix(QPushButton* bouton)
 {
     // The choice holds until the window closes: the button stays down.
-    bouton->setChecked(true);
+    Controles::Cocher(bouton);
 }
 
 void FTableau::BClasse_Click()

@@ -276,6 +276,12 @@ void ModeleTableau::InitTabZ()
 
 void ModeleTableau::Commencer(const Demandeur& demander)
 {
+    ViderCellules();
+    PoserSujet(demander);
+}
+
+void ModeleTableau::ViderCellules()
+{
     InitTabZ();
     for (int i = 1; i <= Tableau::NbZones; ++i) {
         m_rouges[i] = false;
@@ -283,6 +289,10 @@ void ModeleTableau::Commencer(const Demandeur& demander)
         m_cellules[i].clear();
         TabReponse[i].clear();
     }
+}
+
+void ModeleTableau::PoserSujet(const Demandeur& demander)
+{
     GenererTableau(demander);
     ++IndiceExo;
     if (IndiceExo >= 12) {

@@ -90,6 +90,9 @@ public:
     // A new exercise: clears the cells, draws the subject (asking the teacher where a
     // choice is set), moves to the next kind and fills in its four givens.
     void Commencer(const Demandeur& demander);
+    // Its two steps, for a window that shows the emptied cells before the questions.
+    void ViderCellules();
+    void PoserSujet(const Demandeur& demander);
     void GenererTableau(const Demandeur& demander);
     // Works out the fourteen values of a subject given in full; octetsReseau holds the
     // first 1, 2 or 3 octets for class A, B or C (the others are not read).

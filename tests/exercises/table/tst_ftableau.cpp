@@ -387,6 +387,92 @@ private slots:
         QCOMPARE(Sol(f, 13)->text(), QStringLiteral("1"));
     }
 
+    // A teacher's button set by any means sets its choice, and nothing clears it again.
+    void choixEnseignantDeToutesLesManieres_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<Essais::Maniere>("maniere");
+        const char* const boutons[] = {"BClasse", "BNbBitSR", "BRangSR", "BRangNoeud"};
+        for (auto maniere : {Essais::Maniere::Souris, Essais::Maniere::Espace, Essais::Maniere::ActionBascule,
+                             Essais::Maniere::ActionPression})
+            for (int choix = 0; choix < 4; ++choix)
+                QTest::addRow("%s, %s", boutons[choix], qPrintable(Essais::NomManiere(maniere)))
+                    << QString::fromLatin1(boutons[choix]) << choix << maniere;
+    }
+
+    void choixEnseignantDeToutesLesManieres()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(int, choix);
+        QFETCH(Essais::Maniere, maniere);
+        const auto choixPoses = [](const ModeleTableau& m) {
+            return QList<bool>{m.ChoixClasse, m.ChoixNbBitSR, m.ChoixRangSR, m.ChoixRangNoeud};
+        };
+        QList<bool> attendus(4, false);
+        attendus[choix] = true;
+
+        FTableau* f = Ouvrir();
+        QPushButton* b = Controle(f, bouton);
+        QVERIFY(Essais::Actionner(b, maniere));
+        QVERIFY(b->isChecked());
+        QCOMPARE(choixPoses(f->Modele()), attendus);
+
+        // Once set, the choice holds until the window closes.
+        QVERIFY(Essais::Actionner(b, maniere));
+        QVERIFY(b->isChecked());
+        QCOMPARE(choixPoses(f->Modele()), attendus);
+    }
+
+    // "Commencer" with imposed values: the previous table (answers, red marks, givens) is
+    // gone from the cells before the first question is put.
+    void commencerVideLesCellulesAvantDeDemander()
+    {
+        FTableau* f = Ouvrir();
+        Cliquer(f, "Bcommencer");
+        int libre = 1;
+        while (!Rep(f, libre)->isEnabled())
+            ++libre;
+        Repondre(f, libre, QStringLiteral("faux"));
+        Cliquer(f, "BFini");
+        {
+            Dialogues::Scenario s;
+            Cliquer(f, "BCorriger");
+        }
+        QVERIFY(!Rouges(f).isEmpty());
+        for (const char* nom : {"BClasse", "BNbBitSR", "BRangSR", "BRangNoeud"})
+            Cliquer(f, nom);
+
+        // What the cells show at each question: one line per non-empty, disabled or red cell.
+        QStringList pendant;
+        int questions = 0;
+        Dialogues::Scenario s;
+        for (const char* r : {"b", "4", "14", "4094"})
+            s.Saisir(QString::fromUtf8(r));
+        s.QuandDemande([&](const Dialogues::Demande& d) {
+            ++questions;
+            for (int i = 1; i <= Tableau::NbZones; ++i) {
+                if (!Rep(f, i)->text().isEmpty() || !Rep(f, i)->isEnabled() || Rouge(f, i) || Sol(f, i)->isVisible())
+                    pendant << QStringLiteral("%1 : zone %2 « %3 »").arg(d.titre).arg(i).arg(Rep(f, i)->text());
+            }
+        });
+        Cliquer(f, "Bcommencer");
+        QCOMPARE(questions, 4);
+        QCOMPARE(pendant, QStringList());
+
+        // Then the new table: its four givens, and nothing else.
+        QCOMPARE(f->Modele().TabSolution[3], QStringLiteral("B"));
+        QCOMPARE(f->Modele().TabSolution[14], QStringLiteral("4094"));
+        const auto donnees = Tableau::ZonesDonnees(f->Modele().GenreCourant());
+        for (int i = 1; i <= Tableau::NbZones; ++i) {
+            const bool donnee = std::find(donnees.begin(), donnees.end(), i) != donnees.end();
+            QCOMPARE(Rep(f, i)->text(), donnee ? f->Modele().TabSolution[i] : QString());
+            QCOMPARE(Rep(f, i)->isEnabled(), !donnee);
+            QVERIFY(!Rouge(f, i));
+            QVERIFY(!Sol(f, i)->isVisible());
+        }
+    }
+
     // The window goes away while a teacher's question is open: no more questions, no hang.
     void fenetreFermeePendantUneQuestion()
     {
