@@ -7,21 +7,6 @@ function(adrelo_bibliotheque nom)
   target_link_libraries(${nom} PUBLIC ${A_LIBS})
 endfunction()
 
-# adrelo_module(<name> SOURCES ... LIBS ... [FOR <library>])
-#   A loadable module (see src/app/Modules.h): <name>.so beside the executable in the
-#   build tree; built with <library>, which loads it at run time.
-function(adrelo_module nom)
-  cmake_parse_arguments(A "" "FOR" "SOURCES;LIBS" ${ARGN})
-  add_library(${nom} MODULE ${A_SOURCES})
-  target_link_libraries(${nom} PRIVATE ${A_LIBS})
-  set_target_properties(${nom} PROPERTIES
-    PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src)
-  if(A_FOR)
-    add_dependencies(${A_FOR} ${nom})
-  endif()
-endfunction()
-
 # adrelo_test(<name> SOURCES ... LIBS ... [GUI])
 #   A Qt Test executable registered with CTest, run on the offscreen platform.
 function(adrelo_test nom)

@@ -2,7 +2,6 @@
 
 #include "Globales.h"
 #include "Impression.h"
-#include "Modules.h"
 #include "basZUPresentation.h"
 
 #include <QSaveFile>
@@ -53,13 +52,7 @@ bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur)
 
 Impression Imprimer(const QString& texte, QString* erreur)
 {
-    const auto imprimer = reinterpret_cast<FonctionImpression>(Modules::Fonction("adrelo_impression", "adrelo_imprimer"));
-    if (!imprimer) {
-        if (erreur)
-            *erreur = QStringLiteral("le module d'impression adrelo_impression est introuvable.");
-        return Impression::Echec;
-    }
-    return Impression(imprimer(texte, QStringLiteral("Rapport ") + gNomProgram, PoliceCourier(10), gFabrique, erreur));
+    return ImprimerTexte(texte, QStringLiteral("Rapport ") + gNomProgram, PoliceCourier(10), gFabrique, erreur);
 }
 
 void DefinirImprimante(FabriqueImprimante fabrique)

@@ -20,8 +20,7 @@ QString AvecCommentaire(const QString& texte, const QString& commentaire);
 bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur = nullptr);
 
 // Prints the text on the default printer in "courier new" 10, one line per CR LF, over as
-// many pages as it needs. On failure `erreur` says why (a missing printing module is a
-// failure too).
+// many pages as it needs. On failure `erreur` says why.
 Impression Imprimer(const QString& texte, QString* erreur = nullptr);
 
 // Test seam: where printing goes instead of the default printer (a PDF printer, or none

@@ -1,8 +1,6 @@
 #pragma once
-// The one HTTP exchange of the update check. It lives in a module of its own, loaded the
-// first time the program goes on the network: QtNetwork and the libraries it brings
-// (Kerberos, libproxy) cost start-up time and memory to every run, and most runs never
-// check for an update.
+// The one HTTP exchange of the update check: the only code of the program that uses
+// QtNetwork.
 
 #include <QByteArray>
 #include <QUrl>
@@ -19,10 +17,9 @@ struct ResultatEchange
     QByteArray corps;
 };
 
-// What the module exports, under the C name `adrelo_echanger`: one GET (or HEAD when
-// `enTeteSeulement`) of `adresse`, waited for in a local event loop at most `delai`
-// milliseconds, the body kept up to `tailleMax` bytes.
-using FonctionEchange = void (*)(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
-                                 const QByteArray& agent, ResultatEchange* resultat);
+// One GET (or HEAD when `enTeteSeulement`) of `adresse`, waited for in a local event loop
+// at most `delai` milliseconds, the body kept up to `tailleMax` bytes.
+ResultatEchange EchangerHttp(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
+                             const QByteArray& agent);
 
 } // namespace Web

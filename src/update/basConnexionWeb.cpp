@@ -1,6 +1,5 @@
 #include "basConnexionWeb.h"
 #include "Globales.h"
-#include "Modules.h"
 #include "Transport.h"
 
 #ifndef ADRELO_URL_TELECHARGEMENT
@@ -18,16 +17,9 @@ QUrl gDossier;
 QUrl gTest;
 int gDelai = 0;
 
-// One exchange through the module. Without the module the network cannot be reached, and
-// the update check says so.
 ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax)
 {
-    ResultatEchange resultat;
-    if (const auto echanger = reinterpret_cast<FonctionEchange>(Modules::Fonction("adrelo_reseau", "adrelo_echanger")))
-        echanger(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8(), &resultat);
-    else
-        resultat.erreur = true;
-    return resultat;
+    return EchangerHttp(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8());
 }
 
 } // namespace

@@ -25,7 +25,6 @@
 #include "FRapport.h"
 #include "Fenetres.h"
 #include "Globales.h"
-#include "Modules.h"
 #include "Programme.h"
 #include "Rapport.h"
 #include "baszuPrincipal.h"
@@ -69,7 +68,6 @@ void Cliquer(QWidget* fenetre, const char* nom)
 
 int Demarrage(const QStringList& a)
 {
-    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     Dossiers::DefinirDossierProgramme(a.value(0));
     Dossiers::DefinirDossierConfiguration(a.value(1));
     EnregistrerFenetres();
@@ -186,7 +184,6 @@ void NoterQuestions(Dialogues::Scenario& s)
 
 int Session(const QStringList& a)
 {
-    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     Dossiers::DefinirDossierProgramme(a.value(0));
     Dossiers::DefinirDossierConfiguration(a.value(1));
     Dossiers::DefinirDossierResultats(a.value(2));

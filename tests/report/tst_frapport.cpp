@@ -5,7 +5,6 @@
 #include "Essais.h"
 #include "FRapport.h"
 #include "Globales.h"
-#include "Modules.h"
 #include "Rapport.h"
 
 #include <QApplication>
@@ -358,29 +357,6 @@ private slots:
         QCOMPARE(s.Demandes()[1].icone, Dialogues::Icone::Exclamation);
         QVERIFY(f->isVisible());
         QVERIFY(!QApplication::overrideCursor());
-    }
-
-    // Without its printing module the program says it cannot print, and stays.
-    void sansModuleImpression()
-    {
-        QTemporaryDir vide;
-        Modules::DefinirDossier(vide.path());
-        FRapport* f = Ouvrir(rapportType());
-        Dialogues::Scenario s;
-        s.Repondre(Dialogues::Reponse::Non);
-        QTest::mouseClick(Controle(f, "BImprim"), Qt::LeftButton);
-        Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
-        QCOMPARE(s.Demandes().size(), 2);
-        QCOMPARE(s.Demandes()[1].texte, QStringLiteral("L'impression n'a pas pu se faire : le module d'impression "
-                                                       "adrelo_impression est introuvable."));
-        QCOMPARE(s.Demandes()[1].icone, Dialogues::Icone::Critique);
-        QVERIFY(f->isVisible());
-        QVERIFY(!QApplication::overrideCursor());
-        // The module back, printing works again.
-        const QString pdf = chemin(QStringLiteral("retour.pdf"));
-        imprimerDans(pdf);
-        QCOMPARE(Rapport::Imprimer(rapportType()), Rapport::Impression::Faite);
-        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     void impressionImpossible()

@@ -1,5 +1,4 @@
 #include "Essais.h"
-#include "Modules.h"
 #include "Dossiers.h"
 #include "Fenetre.h"
 #include "Globales.h"
@@ -39,7 +38,6 @@ void Preparer()
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
     Programme::DefinirFin([] { ++gFins; });
-    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

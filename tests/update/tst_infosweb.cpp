@@ -8,7 +8,6 @@
 #include "Fenetres.h"
 #include "Globales.h"
 #include "Ini.h"
-#include "Modules.h"
 #include "ServeurEssai.h"
 #include "basMiseAJour.h"
 #include "basConnexionWeb.h"

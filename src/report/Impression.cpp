@@ -1,5 +1,3 @@
-// The printing module: the only code of the program that uses QtPrintSupport, loaded the
-// first time a report is printed (see Modules.h).
 #include "Impression.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -85,11 +83,8 @@ Impression Imprimer(const QString& texte, const QString& nomDocument, const QFon
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT int adrelo_imprimer(const QString& texte, const QString& nomDocument, const QFont& police,
-                                             const Rapport::FabriqueImprimante& fabrique, QString* erreur)
+Rapport::Impression Rapport::ImprimerTexte(const QString& texte, const QString& nomDocument, const QFont& police,
+                                           const FabriqueImprimante& fabrique, QString* erreur)
 {
-    return int(Imprimer(texte, nomDocument, police, fabrique, erreur));
+    return Imprimer(texte, nomDocument, police, fabrique, erreur);
 }
-
-// The report library checks the exported function against this type.
-[[maybe_unused]] static constexpr Rapport::FonctionImpression kVerification = &adrelo_imprimer;

@@ -1,4 +1,3 @@
-// The network module: the only code of the program that uses QtNetwork. See Transport.h.
 //
 // The answer is read here, on a plain socket, rather than through QNetworkAccessManager:
 // Qt 6.4 takes an unreadable chunk size for the last chunk, and a connection cut inside a
@@ -388,12 +387,14 @@ void Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int d
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void adrelo_echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax,
-                                              int delai, const QByteArray& agent, Web::ResultatEchange* resultat)
+namespace Web {
+
+ResultatEchange EchangerHttp(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
+                             const QByteArray& agent)
 {
-    *resultat = Web::ResultatEchange();
-    Echanger(adresse, enTeteSeulement, tailleMax, delai, agent, *resultat);
+    ResultatEchange resultat;
+    Echanger(adresse, enTeteSeulement, tailleMax, delai, agent, resultat);
+    return resultat;
 }
 
-// The loader checks the exported function against this type.
-[[maybe_unused]] static constexpr Web::FonctionEchange kVerification = &adrelo_echanger;
+} // namespace Web
