@@ -194,10 +194,11 @@ ModeleClasses::FinDevoir ModeleClasses::TerminerDevoir()
 {
     JournalExercices += LigneTotaux() + CRLF;
     const QString total = nombre(ExercicesParDevoir);
+    const QString candidat = MettreSurUneLigne(gCandidat);
     return Enregistrer(m_mode == Decoder
-        ? gCandidat + QStringLiteral(", Vous avez terminé les ") + total
+        ? candidat + QStringLiteral(", Vous avez terminé les ") + total
               + QStringLiteral(" exercices de décodage. Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.'
-        : gCandidat + QStringLiteral(", vous avez terminé les ") + total
+        : candidat + QStringLiteral(", vous avez terminé les ") + total
               + QStringLiteral(" exercices de proposition.  Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.');
 }
 
@@ -205,7 +206,7 @@ ModeleClasses::FinDevoir ModeleClasses::AbandonnerDevoir()
 {
     // The penalty is stated, not counted: NbErreurs keeps the errors really made.
     JournalExercices += LigneTotaux() + kMajoration + CRLF;
-    const QString debut = gCandidat + QStringLiteral(", Vous n'avez pas terminé les ")
+    const QString debut = MettreSurUneLigne(gCandidat) + QStringLiteral(", Vous n'avez pas terminé les ")
         + nombre(ExercicesParDevoir);
     return Enregistrer(m_mode == Decoder
         ? debut + QStringLiteral(" exercices de décodage. ") + kMajoration + QStringLiteral(". ")
