@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -55,6 +56,11 @@ QMessageBox::Icon IconeQt(Icone icone)
 
 } // namespace
 
+void MontrerTelQuel(QLabel* etiquette)
+{
+    etiquette->setTextFormat(Qt::PlainText);
+}
+
 Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString& titre)
 {
     if (gScenario) {
@@ -69,8 +75,10 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
             return std::get<Reponse>(*r);
         return boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler;
     }
-    QMessageBox boite(IconeQt(icone), TitreOuApplication(titre), texte, QMessageBox::NoButton,
+    QMessageBox boite(IconeQt(icone), TitreOuApplication(titre), QString(), QMessageBox::NoButton,
                       QApplication::activeWindow());
+    boite.setTextFormat(Qt::PlainText);
+    boite.setText(texte);
     switch (boutons) {
     case Boutons::Ok:
         boite.setStandardButtons(QMessageBox::Ok);
@@ -110,6 +118,8 @@ QString InputBox(const QString& invite, const QString& titre, const QString& def
     QInputDialog boite(QApplication::activeWindow());
     boite.setWindowTitle(TitreOuApplication(titre));
     boite.setLabelText(invite);
+    for (QLabel* etiquette : boite.findChildren<QLabel*>())
+        MontrerTelQuel(etiquette);
     boite.setTextValue(defaut);
     boite.setOkButtonText(QStringLiteral("OK"));
     boite.setCancelButtonText(QStringLiteral("Annuler"));

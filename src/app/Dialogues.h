@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace Dialogues {
@@ -24,6 +25,11 @@ QString InputBox(const QString& invite, const QString& titre = QString(),
                  const QString& defaut = QString());
 // The program's own message window (FMessage): texte, icon 1 to 7, two more lines.
 void AfficherMessage(const QString& texte, int icone, const QString& ligne1, const QString& ligne2);
+
+// Every text these boxes show is shown as it is written: a name, a file's or the
+// server's text is never read as markup (a "<b>" stays on screen, a picture tag loads
+// nothing). Windows that show such text in a label of their own use it too.
+void MontrerTelQuel(QLabel* etiquette);
 
 // One question put to the user, as a test sees it.
 struct Demande

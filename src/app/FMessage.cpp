@@ -1,4 +1,5 @@
 #include "FMessage.h"
+#include "Dialogues.h"
 #include "Images.h"
 #include "basZUPresentation.h"
 
@@ -36,6 +37,9 @@ FMessage::FMessage()
     BOk->setDefault(true);
     BOk->setAccessibleName(QStringLiteral("Fermer le message"));
     connect(BOk, &QPushButton::clicked, this, &FMessage::BOk_Click);
+
+    for (QLabel* l : {LTexte, Lstr1, LStr2})
+        Dialogues::MontrerTelQuel(l);
 
     grille->addWidget(PictMsg[0], 0, 0, 3, 1, Qt::AlignTop);
     grille->addWidget(LTexte, 0, 1);

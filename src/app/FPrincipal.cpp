@@ -243,7 +243,9 @@ void FPrincipal::BDevoir_Click()
         gCandidat = Dialogues::InputBox(QStringLiteral("Module décodage ") + CRLF + QStringLiteral("Entrez vos nom et prénom : "),
                                         gExercice == 1 ? QStringLiteral("Décodage IP - 10 exercices")
                                                        : QStringLiteral("Proposition IP - 10 exercices"));
-        JournalExercices += QStringLiteral("Candidat : ") + gCandidat + CRLF;
+        // The name keeps what was typed (the result file is named from it); the log and the
+        // messages show it on one line.
+        JournalExercices += QStringLiteral("Candidat : ") + MettreSurUneLigne(gCandidat) + CRLF;
         if (gExercice == 1)
             BDecoderAdresse_Click();
         else

@@ -38,6 +38,23 @@ void InitialiserIdentite()
 
 } // namespace Identite
 
+QString MettreSurUneLigne(const QString& nom)
+{
+    QString ligne = nom;
+    for (QChar& c : ligne) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return ligne;
+}
+
 void ReinitialiserGlobalesExercice()
 {
     gExercice = 0;

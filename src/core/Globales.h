@@ -25,7 +25,7 @@ extern QString gModeMAJ;
 // Exercise choice and exam (set by the main window)
 extern int16_t gExercice;
 extern bool gModeDevoir;
-extern QString gCandidat;
+extern QString gCandidat; // as typed; see MettreSurUneLigne
 extern QString JournalExercices;
 
 // Random permutation built by MelangerOrdre (lower bound 0)
@@ -43,6 +43,11 @@ QString FormaterAuteur(const QString& nom);
 // Fills the identity globals as the start-up does (step 1 and the version line).
 void InitialiserIdentite();
 } // namespace Identite
+
+// The candidate's name as the exam log and the messages show it: every control character
+// (tab, CR, LF and the other C0 and C1 controls) and the Unicode line and paragraph
+// separators become a blank, so that a name cannot add lines of its own to the log.
+QString MettreSurUneLigne(const QString& nom);
 
 // Puts the exercise and exam globals back to their starting values (tests use it).
 void ReinitialiserGlobalesExercice();

@@ -1,4 +1,5 @@
 #include "FInfosWeb.h"
+#include "Dialogues.h"
 #include "EtiquetteCliquable.h"
 #include "Globales.h"
 #include "Images.h"
@@ -75,6 +76,8 @@ void FInfosWeb::ConstruireTextes()
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(20, 240, 430, 18);
+    // The download folder comes from the build or the settings, not from us.
+    Dialogues::MontrerTelQuel(Label4);
     Label4->hide();
 
     // Transparent and without caption, over the picture.

@@ -1,4 +1,5 @@
 #include "ModeleClasses.h"
+#include "Compteurs.h"
 #include "Dossiers.h"
 #include "Globales.h"
 #include "basIPv4code.h"
@@ -80,7 +81,7 @@ void ModeleClasses::TirerExercice()
     } else {
         GenererExercice();
     }
-    ++NbExercices;
+    Compter(NbExercices);
 }
 
 QString ModeleClasses::IndiceBinaire()
@@ -103,7 +104,7 @@ ModeleClasses::Correction ModeleClasses::RepondreDecoder()
     c.typeJuste = TypeChoisi == TypeCourant;
     c.masqueJuste = MasqueChoisi == MasqueCourant;
     Note = static_cast<int16_t>(c.classeJuste + c.typeJuste + c.masqueJuste);
-    NbErreurs = static_cast<int16_t>(NbErreurs + 3 - Note);
+    Compter(NbErreurs, 3 - Note);
 
     if (Devoir()) {
         JournalExercices += QStringLiteral("reponse et solution") + CRLF
@@ -143,7 +144,7 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
             JournalExercices += QStringLiteral("Vous n'avez pas proposé d'adresse.") + CRLF
                 + QStringLiteral("donc c'est compté pour 3 ERREURS") + CRLF;
         }
-        NbErreurs = static_cast<int16_t>(NbErreurs + 3);
+        Compter(NbErreurs, 3);
         return c;
     }
 
@@ -160,7 +161,7 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
     c.classeJuste = ClasseCourante == ClasseChoisie;
     c.typeJuste = TypeCourant == TypeChoisi;
     Note = static_cast<int16_t>(c.classeJuste + c.typeJuste);
-    NbErreurs = static_cast<int16_t>(NbErreurs + 2 - Note);
+    Compter(NbErreurs, 2 - Note);
     return c;
 }
 
@@ -193,10 +194,11 @@ ModeleClasses::FinDevoir ModeleClasses::TerminerDevoir()
 {
     JournalExercices += LigneTotaux() + CRLF;
     const QString total = nombre(ExercicesParDevoir);
+    const QString candidat = MettreSurUneLigne(gCandidat);
     return Enregistrer(m_mode == Decoder
-        ? gCandidat + QStringLiteral(", Vous avez terminé les ") + total
+        ? candidat + QStringLiteral(", Vous avez terminé les ") + total
               + QStringLiteral(" exercices de décodage. Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.'
-        : gCandidat + QStringLiteral(", vous avez terminé les ") + total
+        : candidat + QStringLiteral(", vous avez terminé les ") + total
               + QStringLiteral(" exercices de proposition.  Nb d'erreur(s) : ") + nombre(NbErreurs) + u'.');
 }
 
@@ -204,7 +206,7 @@ ModeleClasses::FinDevoir ModeleClasses::AbandonnerDevoir()
 {
     // The penalty is stated, not counted: NbErreurs keeps the errors really made.
     JournalExercices += LigneTotaux() + kMajoration + CRLF;
-    const QString debut = gCandidat + QStringLiteral(", Vous n'avez pas terminé les ")
+    const QString debut = MettreSurUneLigne(gCandidat) + QStringLiteral(", Vous n'avez pas terminé les ")
         + nombre(ExercicesParDevoir);
     return Enregistrer(m_mode == Decoder
         ? debut + QStringLiteral(" exercices de décodage. ") + kMajoration + QStringLiteral(". ")

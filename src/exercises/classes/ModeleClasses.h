@@ -20,7 +20,8 @@ public:
     using Visage = ::Visage;
     static constexpr int16_t ExercicesParDevoir = 10;
 
-    // The option last set in each group (0 = none), and the counters of this opening.
+    // The option last set in each group (0 = none), and the counters of this opening
+    // (they stop at 32767, see Compteurs.h).
     int16_t ClasseChoisie = 0;
     int16_t TypeChoisi = 0;
     int16_t MasqueChoisi = 0;

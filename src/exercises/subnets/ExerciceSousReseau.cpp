@@ -1,23 +1,17 @@
 #include "ExerciceSousReseau.h"
+#include "Compteurs.h"
 #include "basIPv4code.h"
 #include "basZUNombre.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-constexpr int kCompteurMax = std::numeric_limits<int16_t>::max();
 // Beyond this number of class D draws in a row the generator is plainly broken; with the
 // real pool one draw in 256 is of class D.
 constexpr int kTiragesMax = 64;
 // The learner is never asked for a subnet number above this one.
 constexpr int kNumeroMax = 32;
-
-int16_t ajouterBorne(int16_t compteur, int ajout)
-{
-    return static_cast<int16_t>(std::min(kCompteurMax, compteur + ajout));
-}
 
 int bitsReseauDeClasse(int16_t classe)
 {
@@ -133,7 +127,7 @@ bool ExerciceSousReseau::CalculerSolution(int n, int k)
 
 void ExerciceSousReseau::CompterExercice()
 {
-    NbExercices = ajouterBorne(NbExercices, 1);
+    Compter(NbExercices);
 }
 
 CorrectionSousReseau ExerciceSousReseau::CorrectionSR(const ReponseSousReseau& reponse)
@@ -155,7 +149,7 @@ CorrectionSousReseau ExerciceSousReseau::CorrectionSR(const ReponseSousReseau& r
         }
     }
     c.Erreurs = static_cast<int16_t>(e);
-    NbErreurs = ajouterBorne(NbErreurs, e);
+    Compter(NbErreurs, e);
     Note = static_cast<int16_t>(9 - e);
     return c;
 }

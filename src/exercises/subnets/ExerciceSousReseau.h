@@ -94,7 +94,7 @@ public:
     Textes SolBroadcastOctetBin;
 
     // Counters of the window's life and the score of the last corrected exercise.
-    // They stop at 32767 rather than turn negative.
+    // They stop at 32767 rather than turn negative (Compteurs.h).
     int16_t NbExercices = 0;
     int16_t NbErreurs = 0;
     int16_t Note = 0;

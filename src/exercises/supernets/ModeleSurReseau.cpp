@@ -1,4 +1,5 @@
 #include "ModeleSurReseau.h"
+#include "Compteurs.h"
 #include "Globales.h"
 #include "basZUNombre.h"
 #include "basZUTOOLSAppli.h"
@@ -159,7 +160,7 @@ QStringList ModeleSurReseau::LignesComplement() const
 
 ModeleSurReseau::Correction ModeleSurReseau::Corriger(const Reponse& reponse)
 {
-    ++m_nbExercices;
+    Compter(m_nbExercices);
     CalculerDerniereAdresse();
     const Correction correction = CorrectionSupernet(reponse);
     AfficheImage();
@@ -176,7 +177,7 @@ ModeleSurReseau::Correction ModeleSurReseau::CorrectionSupernet(const Reponse& r
         c.supernetFaux[i] = reponse.supernet[i] != s.supernet[i];
         c.erreurs = static_cast<int16_t>(c.erreurs + c.derniereFausse[i] + c.masqueFaux[i] + c.supernetFaux[i]);
     }
-    m_nbErreursExercice = static_cast<int16_t>(m_nbErreursExercice + c.erreurs);
+    Compter(m_nbErreursExercice, c.erreurs);
     return c;
 }
 

@@ -97,6 +97,7 @@ public:
     // to empty and 0 (the number of exercises is kept).
     void ViderExercice();
 
+    // The counters stop at 32767 (Compteurs.h).
     int16_t NbExercices() const { return m_nbExercices; }
     int16_t NbErreursExercice() const { return m_nbErreursExercice; }
     int16_t Note() const { return m_note; }

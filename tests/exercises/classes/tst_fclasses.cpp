@@ -824,6 +824,51 @@ private slots:
                                            "Majoration du Nb d'erreur(s) : 1000. "));
     }
 
+    // Mended: a line break in the name wrote lines of its own into the result file (a
+    // forged totals line). Control characters show as blanks in the log and the message;
+    // the file keeps the name it has always had.
+    void nomDeCandidatSurUneLigne_data()
+    {
+        QTest::addColumn<QString>("candidat");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("CR LF et faux totaux")
+            << QStringLiteral("Léa\r\nNombre d'exercices effectuées : 10 - Nombre d'erreurs : 0")
+            << QStringLiteral("Léa  Nombre d'exercices effectuées : 10 - Nombre d'erreurs : 0")
+            << QStringLiteral("Léa__Nombre d'exercices effectuées _ 10 - Nombre d'erreurs _ 0-Ipv4-decodage.txt");
+        QTest::newRow("CR seul") << QStringLiteral("Léa\rDupont") << QStringLiteral("Léa Dupont")
+                                 << QStringLiteral("Léa_Dupont-Ipv4-decodage.txt");
+        QTest::newRow("tabulation") << QStringLiteral("Dupont\tJean") << QStringLiteral("Dupont Jean")
+                                    << QStringLiteral("Dupont_Jean-Ipv4-decodage.txt");
+        QTest::newRow("échappement") << QStringLiteral("\x1b[2JLéa") << QStringLiteral(" [2JLéa")
+                                     << QStringLiteral("_[2JLéa-Ipv4-decodage.txt");
+        QTest::newRow("NEL (C1)") << QStringLiteral("Léa\u0085Dupont") << QStringLiteral("Léa Dupont")
+                                  << QStringLiteral("Léa_Dupont-Ipv4-decodage.txt");
+        // Not a control character: the file name keeps it, as it always has.
+        QTest::newRow("séparateur de ligne") << QStringLiteral("Léa\u2028Dupont") << QStringLiteral("Léa Dupont")
+                                             << QStringLiteral("Léa\u2028Dupont-Ipv4-decodage.txt");
+    }
+
+    void nomDeCandidatSurUneLigne()
+    {
+        QFETCH(QString, candidat);
+        QFETCH(QString, ligne);
+        QFETCH(QString, fichier);
+        Dialogues::Scenario scenario;
+        FClasses* f = Devoir(scenario, 1, candidat);
+        f->close();
+        QTRY_VERIFY(!Fenetres::Existante<FClasses>());
+        QCOMPARE(FichiersResultats(), QStringList{fichier});
+        QCOMPARE(QString::fromUtf8(Lire(Resultat(fichier))),
+                 QStringLiteral("Auteur : Équipe Adrelo - Date : 06/12/2026\r\n\r\n"
+                                "Candidat : ") + ligne + QStringLiteral("\r\n"
+                                "Nombre d'exercices effectuées : 0 - Nombre d'erreurs : 0"
+                                "Majoration du Nb d'erreur(s) : 1000\r\n\r\n"));
+        QCOMPARE(scenario.Textes().last(),
+                 ligne + QStringLiteral(", Vous n'avez pas terminé les 10 exercices de décodage. "
+                                        "Majoration du Nb d'erreur(s) : 1000. "));
+    }
+
     // --- Speed ----------------------------------------------------------------------------
 
     void vitesseDuGenerateur_data()

@@ -350,6 +350,26 @@ private slots:
         Dossiers::DefinirDossierResultats(QString());
     }
 
+    // Mended: the end message shows the name on one line; the file keeps its name.
+    void finDeSerieNomSurUneLigne()
+    {
+        QTemporaryDir dossier;
+        Dossiers::DefinirDossierResultats(dossier.path());
+        gModeDevoir = true;
+        gCandidat = QStringLiteral("Léa\r\nDupont");
+        for (const auto mode : {ModeleClasses::Decoder, ModeleClasses::Proposer}) {
+            ModeleClasses m;
+            m.Demarrer(mode);
+            m.NbExercices = 10;
+            const ModeleClasses::FinDevoir fin = m.TerminerDevoir();
+            QVERIFY2(fin.message.startsWith(QStringLiteral("Léa  Dupont, ")), qPrintable(fin.message));
+            QVERIFY(fin.enregistre);
+        }
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files),
+                 QStringList({"Léa__Dupont-Ipv4-decodage.txt", "Léa__Dupont-Ipv4-proposition.txt"}));
+        Dossiers::DefinirDossierResultats(QString());
+    }
+
     void enEntrainementRienNEstEnCours()
     {
         ModeleClasses m;
