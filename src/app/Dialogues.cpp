@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -53,9 +54,17 @@ QMessageBox::Icon IconeQt(Icone icone)
     return QMessageBox::NoIcon;
 }
 
+// Below the text, as plain text: it may hold a name the user typed.
+void AjouterInformations(QMessageBox& boite, const QString& informations)
+{
+    boite.setInformativeText(informations);
+    if (auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        etiquette->setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
-Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString& titre)
+Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString& titre, const QString& informations)
 {
     if (gScenario) {
         Demande d;
@@ -64,6 +73,7 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
         d.titre = TitreOuApplication(titre);
         d.boutons = boutons;
         d.icone = icone;
+        d.informations = informations;
         const auto r = Enregistrer(d);
         if (r && std::holds_alternative<Reponse>(*r))
             return std::get<Reponse>(*r);
@@ -71,6 +81,8 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
     }
     QMessageBox boite(IconeQt(icone), TitreOuApplication(titre), texte, QMessageBox::NoButton,
                       QApplication::activeWindow());
+    if (!informations.isEmpty())
+        AjouterInformations(boite, informations);
     switch (boutons) {
     case Boutons::Ok:
         boite.setStandardButtons(QMessageBox::Ok);
