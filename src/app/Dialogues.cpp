@@ -54,6 +54,14 @@ QMessageBox::Icon IconeQt(Icone icone)
     return QMessageBox::NoIcon;
 }
 
+// Below the text, as plain text: it may hold a name the user typed.
+void AjouterInformations(QMessageBox& boite, const QString& informations)
+{
+    boite.setInformativeText(informations);
+    if (auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        MontrerTelQuel(etiquette);
+}
+
 } // namespace
 
 void MontrerTelQuel(QLabel* etiquette)
@@ -61,7 +69,7 @@ void MontrerTelQuel(QLabel* etiquette)
     etiquette->setTextFormat(Qt::PlainText);
 }
 
-Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString& titre)
+Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString& titre, const QString& informations)
 {
     if (gScenario) {
         Demande d;
@@ -70,6 +78,7 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
         d.titre = TitreOuApplication(titre);
         d.boutons = boutons;
         d.icone = icone;
+        d.informations = informations;
         const auto r = Enregistrer(d);
         if (r && std::holds_alternative<Reponse>(*r))
             return std::get<Reponse>(*r);
@@ -79,6 +88,8 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
                       QApplication::activeWindow());
     boite.setTextFormat(Qt::PlainText);
     boite.setText(texte);
+    if (!informations.isEmpty())
+        AjouterInformations(boite, informations);
     switch (boutons) {
     case Boutons::Ok:
         boite.setStandardButtons(QMessageBox::Ok);

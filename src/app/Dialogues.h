@@ -18,8 +18,9 @@ enum class Icone { Aucune, Information, Question, Exclamation, Critique };
 enum class Reponse { Ok, Oui, Non, Annuler };
 
 // Modal message box. An empty title stands for the application title (gNomProgram).
+// `informations`, when given, stands below the text (QMessageBox's informative text).
 Reponse MsgBox(const QString& texte, Boutons boutons = Boutons::Ok, Icone icone = Icone::Aucune,
-               const QString& titre = QString());
+               const QString& titre = QString(), const QString& informations = QString());
 // Modal input box: the typed text, or "" when the user cancels.
 QString InputBox(const QString& invite, const QString& titre = QString(),
                  const QString& defaut = QString());
@@ -41,6 +42,7 @@ struct Demande
     QString defaut;
     QString ligne1;
     QString ligne2;
+    QString informations; // Message: the text below the main one
     Boutons boutons = Boutons::Ok;
     Icone icone = Icone::Aucune;
     int iconeMessage = 0; // FenetreMessage: 1 to 7

@@ -1,10 +1,19 @@
 #include "Ini.h"
+#include "Dialogues.h"
+#include "Fichiers.h"
+#include "Globales.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
 #include <QStringConverter>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,19 +133,85 @@ QByteArray LireFichier(const QString& fichier)
         return QByteArray();
     return f.read(Ini::TailleMaxLue);
 }
+
+// Values the file could not take (it is larger than what is read of it), kept until the
+// program ends.
+QHash<QString, QString>& ValeursDeSession()
+{
+    static QHash<QString, QString> valeurs;
+    return valeurs;
+}
+
+QString CleDeSession(const QString& fichier, const QString& section, const QString& cle)
+{
+    return QFileInfo(fichier).absoluteFilePath() + QChar(u'\0') + section.trimmed().toLower() + QChar(u'\0')
+         + cle.trimmed().toLower();
+}
+
+enum class Existant { Absent, Lu, TropGrand, Intouchable };
+
+// What stands at the name, read without following a link: only a regular file of the
+// user's own is ever rewritten.
+Existant LireAvantReecriture(const QString& fichier, QByteArray* contenu)
+{
+    Fichiers::Descripteur f(::open(QFile::encodeName(fichier).constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (f.fd < 0)
+        return errno == ENOENT ? Existant::Absent : Existant::Intouchable;
+    struct stat etat {};
+    if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid())
+        return Existant::Intouchable;
+    QFile lecteur;
+    if (!lecteur.open(f.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return Existant::Intouchable;
+    *contenu = lecteur.read(Ini::TailleMaxLue + 1);
+    if (contenu->size() > Ini::TailleMaxLue) {
+        contenu->truncate(Ini::TailleMaxLue);
+        return Existant::TropGrand;
+    }
+    return Existant::Lu;
+}
+
+// Rewriting a file larger than what is read of it would lose the rest: the value is kept
+// for this session instead, and the user is told once.
+bool GarderPourLaSession(const QString& fichier, const QString& section, const QString& cle, const QString& valeur)
+{
+    if (LireIni(fichier, section, cle) == valeur)
+        return true;
+    // Kept as it would read back from the file.
+    ValeursDeSession().insert(CleDeSession(fichier, section, cle),
+                              Ini::Valeur(Ini::AvecValeur(QByteArray(), section, cle, valeur), section, cle));
+    static bool dit = false;
+    if (!dit) {
+        dit = true;
+        Dialogues::MsgBox(QStringLiteral("Le fichier de paramètres ") + QDir::toNativeSeparators(fichier)
+                              + QStringLiteral(" est trop volumineux pour être réécrit sans perte.") + CRLF
+                              + QStringLiteral("Les réglages modifiés ne vaudront que jusqu'à la fermeture du programme."),
+                          Dialogues::Boutons::Ok, Dialogues::Icone::Exclamation, QStringLiteral("Paramètres"));
+    }
+    return false;
+}
 } // namespace
 
 QString LireIni(const QString& fichier, const QString& section, const QString& cle)
 {
+    const auto session = ValeursDeSession().constFind(CleDeSession(fichier, section, cle));
+    if (session != ValeursDeSession().cend())
+        return *session;
     return Ini::Valeur(LireFichier(fichier), section, cle);
 }
 
 bool EcrireIni(const QString& fichier, const QString& section, const QString& cle, const QString& valeur)
 {
-    const QByteArray contenu = Ini::AvecValeur(LireFichier(fichier), section, cle, valeur);
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly))
+    QByteArray contenu;
+    switch (LireAvantReecriture(fichier, &contenu)) {
+    case Existant::Intouchable:
         return false;
-    f.write(contenu);
-    return f.commit();
+    case Existant::TropGrand:
+        return GarderPourLaSession(fichier, section, cle, valeur);
+    case Existant::Absent:
+    case Existant::Lu:
+        break;
+    }
+    return Fichiers::RemplacerFichier(fichier, Ini::AvecValeur(contenu, section, cle, valeur));
 }

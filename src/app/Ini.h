@@ -24,5 +24,9 @@ QByteArray AvecValeur(const QByteArray& contenu, const QString& section, const Q
 // The value, or "" when the file, the section or the key is missing.
 QString LireIni(const QString& fichier, const QString& section, const QString& cle);
 // Writes or replaces the key, creating the file and the section as needed. The file is
-// replaced whole or not at all; returns false when it could not be written.
+// replaced whole or not at all (a new file beside it, synced, renamed over it); returns
+// false when it could not be written. Only a regular file of the user's own is rewritten,
+// never a link or what it points to. A file larger than what is read of it is never
+// rewritten: the value is then kept until the program ends (LireIni gives it back), and
+// the user is told, once.
 bool EcrireIni(const QString& fichier, const QString& section, const QString& cle, const QString& valeur);

@@ -3,8 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString gDossierProgramme;
@@ -35,6 +40,26 @@ QString NomFichierParametres()
 {
     return (gNomProgram.isEmpty() ? QStringLiteral("Adrelo") : gNomProgram) + QStringLiteral(".ini");
 }
+
+// A folder of the user's own that no other account can write: nobody else can plant a
+// link or a file under the settings' name there.
+bool DossierPersonnel(const QString& dossier)
+{
+    const QByteArray chemin = QFile::encodeName(dossier);
+    struct stat etat {};
+    return ::stat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid()
+        && (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ::access(chemin.constData(), W_OK) == 0;
+}
+
+// Nothing at the name yet, or a regular file of the user's own: never a link, whatever
+// it points to.
+bool PlaceLibreOuPersonnelle(const QString& fichier)
+{
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(fichier).constData(), &etat) != 0)
+        return errno == ENOENT;
+    return S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid();
+}
 } // namespace
 
 namespace Dossiers {
@@ -49,8 +74,8 @@ QString DossierProgramme()
 QString FichierParametres()
 {
     const QString programme = DossierProgramme();
-    const QFileInfo info(programme);
-    if (info.isDir() && info.isWritable() && !EstDossierInstallation(programme))
+    if (DossierPersonnel(programme) && !EstDossierInstallation(programme)
+        && PlaceLibreOuPersonnelle(Joindre(programme, NomFichierParametres())))
         return Joindre(programme, NomFichierParametres());
     return Joindre(DossierConfiguration(), NomFichierParametres());
 }

@@ -9,7 +9,9 @@ namespace Dossiers {
 // The folder that holds the executable.
 QString DossierProgramme();
 // The settings file: gNomProgram + ".ini" in the program's folder when that folder is
-// writable (a copied, portable install), else in the per-user configuration folder.
+// writable, the user's own and writable by no other account (a copied, portable install),
+// and the name there is free or a regular file of the user's own; else in the per-user
+// configuration folder.
 QString FichierParametres();
 // The folder that receives the exam results, with its trailing separator:
 // c:\temp\ on Windows, /var/tmp/ elsewhere.

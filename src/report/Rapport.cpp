@@ -1,10 +1,10 @@
 #include "Rapport.h"
 
+#include "Fichiers.h"
 #include "Globales.h"
 #include "Impression.h"
 #include "basZUPresentation.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -40,14 +40,7 @@ bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur)
 {
     QStringEncoder encodeur(QStringConverter::System);
     const QByteArray octets = encodeur.encode(texte + CRLF);
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        fichier.cancelWriting();
-        return false;
-    }
-    return true;
+    return Fichiers::RemplacerFichier(chemin, octets, erreur);
 }
 
 Impression Imprimer(const QString& texte, QString* erreur)

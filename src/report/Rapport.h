@@ -16,7 +16,8 @@ QString NomFichier(const QDateTime& instant);
 QString AvecCommentaire(const QString& texte, const QString& commentaire);
 
 // Writes the text and a final CR LF in the system's 8-bit encoding. The file is replaced
-// whole or not at all. On failure returns false and says why in `erreur`.
+// whole or not at all, and never through a link planted at its name. On failure returns
+// false and says why in `erreur`.
 bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur = nullptr);
 
 // Prints the text on the default printer in "courier new" 10, one line per CR LF, over as

@@ -1,4 +1,6 @@
 #include "basZUWeb.h"
+#include "Dossiers.h"
+#include "Fichiers.h"
 #include "Globales.h"
 #include "Horloge.h"
 
@@ -8,53 +10,108 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using Fichiers::Descripteur;
+
 namespace {
 
-// Closes the descriptor on every way out.
-struct Descripteur {
-    int fd = -1;
-    ~Descripteur()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
+enum class Issue {
+    Ecrit,
+    Pris,   // a regular file that may not be appended to: another name will do
+    Refuse, // a link, a pipe, a folder, or the system said no
 };
 
-bool toutEcrire(int fd, const char* donnees, qsizetype taille)
+QByteArray Bloc(const QString& texte)
 {
-    while (taille > 0) {
-        const ssize_t ecrit = ::write(fd, donnees, static_cast<size_t>(taille));
-        if (ecrit < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        donnees += ecrit;
-        taille -= ecrit;
+    const QString bloc = QStringLiteral("Auteur : ") + gAuteur + QStringLiteral(" - Date : ")
+                         + Horloge::DateCourte() + CRLF + CRLF + texte + CRLF;
+    QStringEncoder encodeur(QStringConverter::System, QStringConverter::Flag::Stateless);
+    return encodeur.encode(bloc);
+}
+
+// Opens the folder that holds the results; every name is then looked up in it, so that a
+// folder swapped meanwhile does not matter.
+int OuvrirDossier(const QString& dossier)
+{
+    if (dossier.contains(QChar(u'\0')))
+        return -1;
+    return ::open(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Whether the owner of a file in this folder has to be checked: where another account
+// can write, it could have made the file.
+bool ProprietaireAVerifier(int dossier, GenreDossier genre)
+{
+    if (genre == GenreDossier::Administre)
+        return false;
+    struct stat etat {};
+    if (::fstat(dossier, &etat) != 0)
+        return true;
+    return etat.st_uid != ::geteuid() || (etat.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Appends to `nom` in the folder, creating it when free. O_NOFOLLOW: a symbolic link is
+// refused, not followed. O_NONBLOCK: opening a named pipe without a reader must not hang
+// the exam. The checks are made on the opened file itself (fstat), so nothing can be
+// swapped under the name between the check and the write.
+Issue Ajouter(int dossier, const QByteArray& nom, const QByteArray& octets, bool verifierProprietaire)
+{
+    constexpr int Drapeaux = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descripteur f;
+    bool cree = false;
+    for (int essai = 0; f.fd < 0; ++essai) {
+        if (essai == 20)
+            return Issue::Refuse;
+        f.fd = ::openat(dossier, nom.constData(), Drapeaux);
+        if (f.fd >= 0)
+            break;
+        if (errno == EACCES || errno == EPERM)
+            return Issue::Pris; // another account's file that we may not write
+        if (errno == EINTR)
+            continue;
+        if (errno != ENOENT)
+            return Issue::Refuse;
+        f.fd = ::openat(dossier, nom.constData(), Drapeaux | O_CREAT | O_EXCL, 0666);
+        cree = f.fd >= 0;
+        if (f.fd < 0 && errno != EEXIST && errno != EINTR)
+            return Issue::Refuse;
+        // EEXIST: someone was quicker; look at what they made.
     }
-    return true;
+
+    struct stat etat {};
+    if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode))
+        return Issue::Refuse;
+    if (etat.st_nlink != 1 || (verifierProprietaire && etat.st_uid != ::geteuid()))
+        return Issue::Pris;
+    const int drapeaux = ::fcntl(f.fd, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(f.fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
+        return Issue::Refuse;
+
+    if (!Fichiers::ToutEcrire(f.fd, octets.constData(), octets.size())) {
+        // Take back a partial block so that the file stays as it was.
+        if (::ftruncate(f.fd, etat.st_size) == 0)
+            Fichiers::Synchroniser(f.fd);
+        if (cree)
+            ::unlinkat(dossier, nom.constData(), 0);
+        return Issue::Refuse;
+    }
+    if (Fichiers::Synchroniser(f.fd) != 0)
+        return Issue::Refuse;
+    // A new file is only durable once its folder entry is on disk too.
+    if (cree)
+        Fichiers::Synchroniser(dossier);
+    return Issue::Ecrit;
 }
 
-int fsyncSansInterruption(int fd)
+QString Login()
 {
-    int r;
-    do {
-        r = ::fsync(fd);
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
-
-// A newly created file is only durable once its folder entry is on disk too.
-void synchroniserDossier(const QString& fichier)
-{
-    const QByteArray dossier = QFile::encodeName(QFileInfo(fichier).absolutePath());
-    Descripteur d;
-    d.fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d.fd >= 0)
-        fsyncSansInterruption(d.fd);
+    if (const passwd* compte = ::getpwuid(::geteuid()); compte && compte->pw_name && *compte->pw_name)
+        return QString::fromLocal8Bit(compte->pw_name).replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QString::number(::geteuid());
 }
 
 } // namespace
@@ -63,39 +120,42 @@ bool EcrireRapport(const QString& fichier, const QString& texte)
 {
     if (fichier.isEmpty() || fichier.contains(QChar(u'\0')))
         return false;
-
-    const QString bloc = QStringLiteral("Auteur : ") + gAuteur + QStringLiteral(" - Date : ")
-                         + Horloge::DateCourte() + CRLF + CRLF + texte + CRLF;
-    QStringEncoder encodeur(QStringConverter::System, QStringConverter::Flag::Stateless);
-    const QByteArray octets = encodeur.encode(bloc);
-
-    // O_NOFOLLOW: a symbolic link planted under the expected name is refused, not
-    // followed. O_NONBLOCK: opening a FIFO without a reader must not hang the exam.
-    const QByteArray chemin = QFile::encodeName(fichier);
-    Descripteur f;
-    do {
-        f.fd = ::open(chemin.constData(),
-                      O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    } while (f.fd < 0 && errno == EINTR);
-    if (f.fd < 0)
+    const QFileInfo info(fichier);
+    const Descripteur dossier(OuvrirDossier(info.path()));
+    if (dossier.fd < 0)
         return false;
+    return Ajouter(dossier.fd, QFile::encodeName(info.fileName()), Bloc(texte),
+                   ProprietaireAVerifier(dossier.fd, GenreDossier::Ordinaire))
+        == Issue::Ecrit;
+}
 
-    struct stat etat {};
-    if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode))
-        return false;
-    const int drapeaux = ::fcntl(f.fd, F_GETFL);
-    if (drapeaux < 0 || ::fcntl(f.fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
-        return false;
-
-    if (!toutEcrire(f.fd, octets.constData(), octets.size())) {
-        // Take back a partial block so that the file stays as it was.
-        if (::ftruncate(f.fd, etat.st_size) == 0)
-            fsyncSansInterruption(f.fd);
-        return false;
+QString EcrireResultat(const QString& dossier, const QString& nom, const QString& suffixe, const QString& texte,
+                       GenreDossier genre)
+{
+    const Descripteur d(OuvrirDossier(dossier));
+    if (d.fd < 0 || nom.contains(QChar(u'\0')) || suffixe.contains(QChar(u'\0')))
+        return QString();
+    const bool verifierProprietaire = ProprietaireAVerifier(d.fd, genre);
+    const QByteArray octets = Bloc(texte);
+    const QString login = Login();
+    // Enough for anyone's own files; a folder strewn with more names than that by
+    // someone else is not worth searching further.
+    constexpr int Essais = 100;
+    for (int rang = 0; rang < Essais; ++rang) {
+        QString essai = nom;
+        if (rang >= 1)
+            essai += QLatin1Char('-') + login;
+        if (rang >= 2)
+            essai += QLatin1Char('-') + QString::number(rang);
+        essai += suffixe;
+        switch (Ajouter(d.fd, QFile::encodeName(essai), octets, verifierProprietaire)) {
+        case Issue::Ecrit:
+            return Dossiers::Joindre(dossier, essai);
+        case Issue::Pris:
+            continue;
+        case Issue::Refuse:
+            return QString();
+        }
     }
-    if (fsyncSansInterruption(f.fd) != 0)
-        return false;
-    if (etat.st_size == 0)
-        synchroniserDossier(fichier);
-    return true;
+    return QString();
 }

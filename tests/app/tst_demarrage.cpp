@@ -1,4 +1,5 @@
 // Start-up: identity globals, the settings file and its INI layer.
+#include "Dialogues.h"
 #include "Dossiers.h"
 #include "Essais.h"
 #include "Globales.h"
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
 
 namespace {
 QByteArray Lire(const QString& chemin)
@@ -49,6 +53,7 @@ private slots:
     {
         delete dossier;
         dossier = nullptr;
+        QFile::remove(Essais::DossierConfiguration() + QStringLiteral("/Adrelo.ini"));
     }
 
     void identite()
@@ -160,6 +165,99 @@ private slots:
         QCOMPARE(LireIni(fichier, QStringLiteral("absente"), QStringLiteral("maj")), QString());
         QCOMPARE(LireIni(dossier->filePath(QStringLiteral("manquant.ini")), QStringLiteral("a"), QStringLiteral("b")),
                  QString());
+    }
+
+    // A program folder that another account can write could get a link planted under the
+    // settings' name at any time: the per-user folder is used instead.
+    void dossierProgrammePartage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("écrit par le groupe") << 0770;
+        QTest::newRow("écrit par tous") << 0777;
+        QTest::newRow("écrit par tous, collant") << 01777;
+    }
+
+    void dossierProgrammePartage()
+    {
+        QFETCH(int, mode);
+        QCOMPARE(::chmod(QFile::encodeName(dossier->path()).constData(), mode_t(mode)), 0);
+        QCOMPARE(FichierParametres(), Essais::DossierConfiguration() + QStringLiteral("/Adrelo.ini"));
+        QCOMPARE(::chmod(QFile::encodeName(dossier->path()).constData(), 0700), 0);
+        QCOMPARE(FichierParametres(), fichier);
+    }
+
+    // Whatever the link points to is not the settings file: it stays as it was (or absent),
+    // the link stays a link, and the settings live in the per-user folder.
+    void lienALaPlaceDuFichier_data()
+    {
+        QTest::addColumn<bool>("pendant");
+        QTest::newRow("lien vers un fichier de l'utilisateur") << false;
+        QTest::newRow("lien pendant") << true;
+    }
+
+    void lienALaPlaceDuFichier()
+    {
+        QFETCH(bool, pendant);
+        QTemporaryDir maison;
+        QVERIFY(maison.isValid());
+        const QString cible = maison.filePath(pendant ? QStringLiteral(".bash_login") : QStringLiteral("notes.txt"));
+        // LF line ends and more than one key: any rewrite would show.
+        const QByteArray contenu = "[adrelo]\nMAJ=auto\n; " + QByteArray(1500 * 1000, 'n') + "\n";
+        if (!pendant)
+            Ecrire(cible, contenu);
+        QVERIFY(QFile::link(cible, fichier));
+
+        QCOMPARE(FichierParametres(), Essais::DossierConfiguration() + QStringLiteral("/Adrelo.ini"));
+        CreerFichierParametres();
+        QVERIFY(EcrireIni(FichierParametres(), QStringLiteral("adrelo"), QStringLiteral("MAJ"), QStringLiteral("manuel")));
+        QCOMPARE(LireIni(FichierParametres(), QStringLiteral("adrelo"), QStringLiteral("MAJ")), QStringLiteral("manuel"));
+        // Even named directly, the link is not written through.
+        QVERIFY(!EcrireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("MAJ"), QStringLiteral("manuel")));
+
+        QCOMPARE(QFileInfo(fichier).symLinkTarget(), cible);
+        if (pendant)
+            QVERIFY(!QFileInfo::exists(cible));
+        else
+            QVERIFY(Lire(cible) == contenu);
+    }
+
+    // A file larger than what is read of it is never rewritten: what was not read would be
+    // lost. The change holds for the session, and the user is told once.
+    void fichierTropGrand()
+    {
+        const QByteArray contenu = "[adrelo]\r\nMAJ=auto\r\n; " + QByteArray(2 * 1000 * 1000, 'x') + "\r\nInfos=fin\r\n";
+        Ecrire(fichier, contenu);
+        QCOMPARE(FichierParametres(), fichier);
+        Dialogues::Scenario scenario;
+        QVERIFY(!EcrireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("MAJ"), QStringLiteral("manuel")));
+        QVERIFY(!EcrireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("Version"), QStringLiteral("2")));
+        QVERIFY(Lire(fichier) == contenu);
+        QCOMPARE(LireIni(fichier, QStringLiteral("ADRELO"), QStringLiteral("maj")), QStringLiteral("manuel"));
+        QCOMPARE(LireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("Version")), QStringLiteral("2"));
+        QCOMPARE(scenario.Textes(),
+                 QStringList{QStringLiteral("Le fichier de paramètres ") + fichier
+                             + QStringLiteral(" est trop volumineux pour être réécrit sans perte.\r\n"
+                                              "Les réglages modifiés ne vaudront que jusqu'à la fermeture du programme.")});
+        QCOMPARE(scenario.Demandes().first().icone, Dialogues::Icone::Exclamation);
+    }
+
+    // A write that fails for want of room leaves the former file whole and nothing beside it.
+    void disquePlein()
+    {
+        Essais::DisquePlein disque(dossier->path());
+        qInfo("full disk made with %s", qPrintable(disque.Moyen()));
+        CreerFichierParametres();
+        const QByteArray avant = Lire(fichier);
+        QVERIFY(avant.contains("MAJ=auto\r\n"));
+        disque.Remplir();
+        QVERIFY(!EcrireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("MAJ"), QStringLiteral("manuel")));
+        QVERIFY(!EcrireIni(fichier, QStringLiteral("adrelo"), QStringLiteral("Infos"), QString(4000, QLatin1Char('i'))));
+        QCOMPARE(Lire(fichier), avant);
+        QStringList attendus{QStringLiteral("Adrelo.ini")};
+        if (!disque.Remplissage().isEmpty())
+            attendus << QFileInfo(disque.Remplissage()).fileName();
+        QCOMPARE(QDir(dossier->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 attendus);
     }
 
     void ecritureImpossible()

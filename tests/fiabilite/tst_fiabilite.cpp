@@ -16,6 +16,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,16 +103,25 @@ private slots:
     void reglagesAbimes_data()
     {
         QTest::addColumn<QString>("abime");
-        QTest::newRow("fichier illisible") << "illisible";
-        QTest::newRow("dossier à sa place") << "dossier";
-        QTest::newRow("contenu binaire") << "binaire";
-        QTest::newRow("tube nommé à sa place") << "tube";
+        // A regular file of the user's own is read where it is; anything else at the name
+        // sends the settings to the per-user folder, where none exist yet ("0").
+        QTest::addColumn<QString>("version");
+        QTest::newRow("fichier illisible") << "illisible" << QString();
+        QTest::newRow("dossier à sa place") << "dossier" << QStringLiteral("0");
+        QTest::newRow("contenu binaire") << "binaire" << QString();
+        QTest::newRow("tube nommé à sa place") << "tube" << QStringLiteral("0");
     }
 
     void reglagesAbimes()
     {
         QFETCH(QString, abime);
+        QFETCH(QString, version);
         const QString programme = Dossier(racine.filePath(QStringLiteral("programme-") + abime));
+        // The program's folder holds the settings only when it belongs to the account the
+        // helper runs as and no other account can write it.
+        const uid_t compte = ::geteuid() == 0 ? uid_t(65534) : ::geteuid();
+        QCOMPARE(::chown(QFile::encodeName(programme).constData(), compte, gid_t(-1)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(programme).constData(), 0755), 0);
         const QString configuration = Dossier(racine.filePath(QStringLiteral("configuration-") + abime));
         const QString fichier = programme + QStringLiteral("/Adrelo.ini");
         QByteArray contenu = "[adrelo]\r\nVersion=20100101-08h00\r\nMAJ=manuel\r\n";
@@ -129,6 +139,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(contenu);
             f.close();
+            QCOMPARE(::chown(QFile::encodeName(fichier).constData(), compte, gid_t(-1)), 0);
             if (abime == QLatin1String("illisible"))
                 QVERIFY(QFile::setPermissions(fichier, QFileDevice::Permissions()));
         }
@@ -138,13 +149,14 @@ private slots:
         QCOMPARE(s.valeurs.value("main"), QStringLiteral("1"));
         QCOMPARE(s.valeurs.value("visibles"), QStringLiteral("FPrincipal"));
         // Nothing could be read: the defaults, so the automatic check runs.
-        QCOMPARE(s.valeurs.value("version"), QString());
+        QCOMPARE(s.valeurs.value("version"), version);
         QCOMPARE(s.valeurs.value("maj"), QString());
         QCOMPARE(s.valeurs.value("verification"), QStringLiteral("auto"));
 
         if (abime == QLatin1String("dossier") || abime == QLatin1String("tube")) {
             QCOMPARE(QFileInfo(fichier).isDir(), abime == QLatin1String("dossier"));
             QVERIFY(QFileInfo::exists(fichier));
+            QVERIFY(QFileInfo(configuration + QStringLiteral("/Adrelo.ini")).isFile());
             return;
         }
         if (abime == QLatin1String("illisible")) {

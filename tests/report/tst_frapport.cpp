@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace {
 
 const QString kTrait(84, u'-');
@@ -292,6 +294,69 @@ private slots:
         QTest::mouseClick(Controle(f, "BImprim"), Qt::LeftButton);
         QCOMPARE(s.Textes().value(1), QStringLiteral("Édition terminée"));
         QCOMPARE(lire(fichier), (rapportType() + "\r\n").toUtf8());
+    }
+
+    // Another account plants a link at the next report's name: the link is left alone,
+    // what it points to too, and the save is reported as failed.
+    void lienALaPlaceDuRapport()
+    {
+        QTemporaryDir maison;
+        QVERIFY(maison.isValid());
+        const QString cible = maison.filePath(QStringLiteral(".bashrc"));
+        const QByteArray contenu = "alias ll='ls -l'\n";
+        {
+            QFile c(cible);
+            QVERIFY(c.open(QIODevice::WriteOnly));
+            QCOMPARE(c.write(contenu), contenu.size());
+        }
+        FRapport* f = Ouvrir(rapportType());
+        const QString fichier = chemin(f->FichierRapport());
+        QVERIFY(QFile::link(cible, fichier));
+        Dialogues::Scenario s;
+        s.Repondre(Dialogues::Reponse::Oui);
+        QTest::mouseClick(Controle(f, "BImprim"), Qt::LeftButton);
+        QCOMPARE(s.Demandes().size(), 2);
+        const Dialogues::Demande& d = s.Demandes()[1];
+        QCOMPARE(d.texte, QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier ") + fichier
+                              + QStringLiteral(".\r\nce nom est celui d'un lien symbolique, laissé tel quel"));
+        QCOMPARE(d.icone, Dialogues::Icone::Critique);
+        QCOMPARE(QFileInfo(fichier).symLinkTarget(), cible);
+        QCOMPARE(lire(cible), contenu);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{f->FichierRapport()});
+    }
+
+    // No room left: the message names the file and the system's reason, never "Édition
+    // terminée", and no empty or partial file is left.
+    void disquePlein()
+    {
+        const QString plein = chemin(QStringLiteral("plein"));
+        QVERIFY(QDir().mkpath(plein));
+        QStringList entrees;
+        QString fichier;
+        Dialogues::Scenario s;
+        {
+            Essais::DisquePlein disque(plein);
+            qInfo("full disk made with %s", qPrintable(disque.Moyen()));
+            QVERIFY(QDir::setCurrent(plein));
+            FRapport* f = Ouvrir(rapportType(400));
+            fichier = QDir(plein).filePath(f->FichierRapport());
+            disque.Remplir();
+            s.Repondre(Dialogues::Reponse::Oui);
+            QTest::mouseClick(Controle(f, "BImprim"), Qt::LeftButton);
+            entrees = QDir(plein).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            entrees.removeAll(QFileInfo(disque.Remplissage()).fileName());
+            QVERIFY(QDir::setCurrent(dossier.path()));
+        }
+        QCOMPARE(s.Demandes().size(), 2);
+        const Dialogues::Demande& d = s.Demandes()[1];
+        const QString debut = QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier ") + fichier
+                            + QStringLiteral(".\r\n");
+        QVERIFY2(d.texte.startsWith(debut), qPrintable(d.texte));
+        const QString raison = d.texte.mid(debut.size());
+        QVERIFY2(raison == qt_error_string(ENOSPC) || raison == qt_error_string(EFBIG), qPrintable(raison));
+        QCOMPARE(d.icone, Dialogues::Icone::Critique);
+        QCOMPARE(entrees, QStringList());
     }
 
     void imprimer()

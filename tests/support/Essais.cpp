@@ -13,8 +13,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace Essais {
 
@@ -117,6 +124,57 @@ bool Actionner(QAbstractButton* bouton, Maniere maniere)
     }
     }
     return false;
+}
+
+DisquePlein::DisquePlein(const QString& dossier)
+    : m_dossier(dossier)
+{
+    m_monte = ::mount("tmpfs", QFile::encodeName(dossier).constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                      "size=256k,mode=0700")
+        == 0;
+}
+
+DisquePlein::~DisquePlein()
+{
+    if (m_limite) {
+        const rlimit limite{static_cast<rlim_t>(m_ancienneLimite[0]), static_cast<rlim_t>(m_ancienneLimite[1])};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, m_ancienSignal);
+    }
+    if (m_monte)
+        ::umount2(QFile::encodeName(m_dossier).constData(), MNT_DETACH);
+}
+
+QString DisquePlein::Moyen() const
+{
+    return m_monte ? QStringLiteral("tmpfs") : QStringLiteral("RLIMIT_FSIZE");
+}
+
+QString DisquePlein::Remplissage() const
+{
+    return m_monte ? QDir(m_dossier).filePath(QStringLiteral("remplissage")) : QString();
+}
+
+void DisquePlein::Remplir()
+{
+    if (m_monte) {
+        const int fd = ::open(QFile::encodeName(Remplissage()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray bloc(4096, 'x');
+        // Blocks, then single bytes for whatever a block no longer fits in.
+        while (::write(fd, bloc.constData(), bloc.size()) > 0) {}
+        while (::write(fd, bloc.constData(), 1) > 0) {}
+        ::close(fd);
+        return;
+    }
+    rlimit limite{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    m_ancienneLimite[0] = static_cast<qint64>(limite.rlim_cur);
+    m_ancienneLimite[1] = static_cast<qint64>(limite.rlim_max);
+    m_ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = 1;
+    m_limite = true;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
 }
 
 } // namespace Essais

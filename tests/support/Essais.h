@@ -41,6 +41,32 @@ QString NomManiere(Maniere maniere);
 // no such action to a screen reader.
 bool Actionner(QAbstractButton* bouton, Maniere maniere);
 
+// A full disk under `dossier` (an existing, empty folder) for as long as the object lives.
+// Where the test may mount one (root), a small tmpfs over the folder, which Remplir() fills
+// up to the last byte; elsewhere Remplir() limits the size of the files this process
+// writes (RLIMIT_FSIZE, SIGXFSZ ignored), so that the next write fails all the same.
+class DisquePlein
+{
+public:
+    explicit DisquePlein(const QString& dossier);
+    ~DisquePlein();
+    DisquePlein(const DisquePlein&) = delete;
+    DisquePlein& operator=(const DisquePlein&) = delete;
+
+    void Remplir();
+    // "tmpfs" or "RLIMIT_FSIZE", for the test's log.
+    QString Moyen() const;
+    // The file that fills the tmpfs, empty with RLIMIT_FSIZE.
+    QString Remplissage() const;
+
+private:
+    QString m_dossier;
+    bool m_monte = false;
+    bool m_limite = false;
+    qint64 m_ancienneLimite[2] = {0, 0};
+    void (*m_ancienSignal)(int) = nullptr;
+};
+
 } // namespace Essais
 
 Q_DECLARE_METATYPE(Essais::Maniere)

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,44 @@ QStringList etatDuDossier(const QString& dossier)
     return etat;
 }
 
+QString login()
+{
+    const passwd* compte = ::getpwuid(::geteuid());
+    return compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(::geteuid());
+}
+
+// Another account (nobody) creates `chemin`, world-writable, as someone sharing the lab
+// machine would. Empty when done, else why it could not be.
+QString creerCommeUnAutreCompte(const QString& chemin, const QByteArray& contenu)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("acting as a second account needs root (the test becomes nobody)");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return QStringLiteral("no account named nobody on this machine");
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const QByteArray nom = QFile::encodeName(chemin);
+    const pid_t enfant = ::fork();
+    if (enfant < 0)
+        return QStringLiteral("fork failed");
+    if (enfant == 0) {
+        // Only async-signal-safe calls in the child.
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 || ::fchmod(fd, 0666) != 0
+            || ::write(fd, contenu.constData(), size_t(contenu.size())) != ssize_t(contenu.size()))
+            ::_exit(3);
+        ::close(fd);
+        ::_exit(0);
+    }
+    int etat = 0;
+    if (::waitpid(enfant, &etat, 0) != enfant || !WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
+        return QStringLiteral("the child could not become nobody and create the file");
+    return QString();
+}
+
 } // namespace
 
 class TstRapport : public QObject
@@ -72,6 +112,9 @@ private slots:
     void refus_data();
     void refus();
     void textesQuelconques();
+    void nomPris_data();
+    void nomPris();
+    void nomsDeRepliDansLOrdre();
 
 private:
     QTemporaryDir dossier;
@@ -172,6 +215,88 @@ void TstRapport::textesQuelconques()
                                    + QStringLiteral("\r\n"));
     }
     QCOMPARE(lire(fichier), attendu);
+}
+
+void TstRapport::nomPris_data()
+{
+    QTest::addColumn<QString>("occupant");
+    QTest::addColumn<GenreDossier>("genre");
+    QTest::addColumn<bool>("partage");
+    QTest::addColumn<bool>("repli");
+    // Where every account can write (/var/tmp), another account's file is not the
+    // candidate's, and a hard link could stand for any file of theirs (~/.bashrc).
+    QTest::newRow("fichier d'un autre compte, dossier partagé") << "autre compte" << GenreDossier::Ordinaire << true << true;
+    QTest::newRow("lien physique, dossier partagé") << "lien physique" << GenreDossier::Ordinaire << true << true;
+    // Nobody else writes a private folder: whatever is there was put there for the user.
+    QTest::newRow("fichier d'un autre compte, dossier privé") << "autre compte" << GenreDossier::Ordinaire << false << false;
+    QTest::newRow("lien physique, dossier privé") << "lien physique" << GenreDossier::Ordinaire << false << true;
+    // The administrator's folder: owners are trusted, links are not.
+    QTest::newRow("fichier d'un autre compte, dossier administré") << "autre compte" << GenreDossier::Administre << true << false;
+    QTest::newRow("lien physique, dossier administré") << "lien physique" << GenreDossier::Administre << true << true;
+}
+
+// The name held by a file that is not the candidate's alone: the result goes to
+// name-login, the occupant keeps its content, and a later exam piles up in the same file.
+void TstRapport::nomPris()
+{
+    QFETCH(QString, occupant);
+    QFETCH(GenreDossier, genre);
+    QFETCH(bool, partage);
+    QFETCH(bool, repli);
+    QTemporaryDir ici;
+    QTemporaryDir maison;
+    QVERIFY(ici.isValid() && maison.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(ici.path()).constData(), 01777), 0);
+    const QString habituel = ici.filePath("Dupont-Ipv4-decodage.txt");
+    const QString autre = maison.filePath(".bashrc");
+    const QByteArray contenuOccupant = "alias ll='ls -l'\n";
+    if (occupant == "autre compte") {
+        if (const QString pourquoi = creerCommeUnAutreCompte(habituel, contenuOccupant); !pourquoi.isEmpty())
+            QSKIP(qPrintable(pourquoi));
+    } else {
+        QVERIFY(ecrire(autre, contenuOccupant));
+        QCOMPARE(::link(QFile::encodeName(autre).constData(), QFile::encodeName(habituel).constData()), 0);
+    }
+    if (!partage)
+        QCOMPARE(::chmod(QFile::encodeName(ici.path()).constData(), 0755), 0);
+
+    const QString ecrit1 = EcrireResultat(ici.path(), "Dupont", "-Ipv4-decodage.txt", "premier", genre);
+    Horloge::Fixer(QDateTime(QDate(2027, 1, 2), QTime(8, 0, 0)));
+    const QString ecrit2 = EcrireResultat(ici.path(), "Dupont", "-Ipv4-decodage.txt", "second", genre);
+
+    const QString attendu = repli ? ici.filePath("Dupont-" + login() + "-Ipv4-decodage.txt") : habituel;
+    QCOMPARE(ecrit1, attendu);
+    QCOMPARE(ecrit2, attendu);
+    const QByteArray blocs = "Auteur : \xc3\x89quipe Adrelo - Date : 06/12/2026\r\n\r\npremier\r\n"
+                             "Auteur : \xc3\x89quipe Adrelo - Date : 02/01/2027\r\n\r\nsecond\r\n";
+    if (repli) {
+        QCOMPARE(lire(attendu), blocs);
+        QCOMPARE(lire(habituel), contenuOccupant);
+        struct stat etat {};
+        QCOMPARE(::stat(QFile::encodeName(attendu).constData(), &etat), 0);
+        QCOMPARE(etat.st_uid, ::geteuid());
+    } else {
+        QCOMPARE(lire(habituel), contenuOccupant + blocs);
+    }
+}
+
+// Each name held in turn: name, name-login, name-login-2 ... the first free one is taken.
+void TstRapport::nomsDeRepliDansLOrdre()
+{
+    QTemporaryDir ici;
+    QTemporaryDir maison;
+    QVERIFY(ici.isValid() && maison.isValid());
+    const QString autre = maison.filePath(".profile");
+    QVERIFY(ecrire(autre, "export PATH\n"));
+    const QString suffixe = "-Ipv4-proposition.txt";
+    const QStringList noms = {"Durand" + suffixe, "Durand-" + login() + suffixe,
+                              "Durand-" + login() + "-2" + suffixe, "Durand-" + login() + "-3" + suffixe};
+    for (int pris = 0; pris < 3; ++pris) {
+        QCOMPARE(::link(QFile::encodeName(autre).constData(), QFile::encodeName(ici.filePath(noms[pris])).constData()), 0);
+        QCOMPARE(EcrireResultat(ici.path(), "Durand", suffixe, "texte"), ici.filePath(noms[pris + 1]));
+        QVERIFY(QFile::remove(ici.filePath(noms[pris + 1])));
+    }
+    QCOMPARE(lire(autre), QByteArray("export PATH\n"));
 }
 
 QTEST_GUILESS_MAIN(TstRapport)

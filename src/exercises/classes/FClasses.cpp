@@ -553,7 +553,7 @@ void FClasses::AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin)
                           Dialogues::Icone::Exclamation, QStringLiteral("Avertissement"));
     }
     Dialogues::MsgBox(fin.message, Dialogues::Boutons::Ok, Dialogues::Icone::Information,
-                      QStringLiteral("Information"));
+                      QStringLiteral("Information"), fin.informations);
 }
 
 void FClasses::BRetour_Click()

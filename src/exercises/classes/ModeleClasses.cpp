@@ -220,17 +220,27 @@ ModeleClasses::FinDevoir ModeleClasses::Enregistrer(const QString& message)
     fin.message = message;
     fin.fichier = FichierResultat();
     // A missing result folder is created: an exam must not be lost for want of it.
-    QDir().mkpath(Dossiers::DossierResultats());
-    fin.enregistre = EcrireRapport(fin.fichier, JournalExercices);
+    const QString dossier = Dossiers::DossierResultats();
+    QDir().mkpath(dossier);
+    const QString ecrit = EcrireResultat(dossier, NomDeFichier(gCandidat), SuffixeResultat(), JournalExercices);
+    fin.enregistre = !ecrit.isEmpty();
+    if (fin.enregistre && ecrit != fin.fichier) {
+        // The usual name was someone else's: the teacher has to be told where to look.
+        fin.fichier = ecrit;
+        fin.informations = QStringLiteral("Ce nom de fichier étant déjà pris, le devoir a été enregistré dans le fichier :")
+            + CRLF + QDir::toNativeSeparators(ecrit) + CRLF + QStringLiteral("Indiquez-le à votre enseignant.");
+    }
     return fin;
+}
+
+QString ModeleClasses::SuffixeResultat() const
+{
+    return m_mode == Decoder ? QStringLiteral("-Ipv4-decodage.txt") : QStringLiteral("-Ipv4-proposition.txt");
 }
 
 QString ModeleClasses::FichierResultat() const
 {
-    return Dossiers::Joindre(Dossiers::DossierResultats(),
-                             NomDeFichier(gCandidat)
-                                 + (m_mode == Decoder ? QStringLiteral("-Ipv4-decodage.txt")
-                                                      : QStringLiteral("-Ipv4-proposition.txt")));
+    return Dossiers::Joindre(Dossiers::DossierResultats(), NomDeFichier(gCandidat) + SuffixeResultat());
 }
 
 QString ModeleClasses::NomDeFichier(const QString& candidat)

@@ -74,16 +74,19 @@ public:
 
     struct FinDevoir
     {
-        QString fichier;
+        QString fichier; // the file written, or the one that could not be
         bool enregistre = false;
         QString message; // the end message for the candidate
+        // Said below the message when the result went to another name than the usual one.
+        QString informations;
     };
     // Normal end: the totals, then the log is stored.
     FinDevoir TerminerDevoir();
     // Early end: the totals with the penalty, then the log is stored.
     FinDevoir AbandonnerDevoir();
 
-    // The result file of the current mode for the current candidate.
+    // The result file of the current mode for the current candidate, under its usual
+    // name (EcrireResultat picks another one when someone else holds that name).
     QString FichierResultat() const;
     // The candidate's name made safe for a file name: path separators, "..", control
     // characters and the characters Windows refuses in names become "_".
@@ -92,6 +95,7 @@ public:
 
 private:
     FinDevoir Enregistrer(const QString& message);
+    QString SuffixeResultat() const;
     QString LigneTotaux() const;
 
     Mode m_mode = Decoder;

@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <ctime>
+#include <pwd.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ModeleClasses::Visage)
 using Visage = ModeleClasses::Visage;
@@ -790,6 +793,42 @@ private slots:
         QTRY_VERIFY(!Fenetres::Existante<FClasses>());
         QCOMPARE(scenario.Textes().size(), 2); // no warning
         QVERIFY(QFile::exists(dossier + QStringLiteral("/Dupont Jean-Ipv4-proposition.txt")));
+    }
+
+    // Mended: the usual name is held by a hard link to some file of the candidate's; the
+    // exam goes to another name, which the candidate is told below the end message.
+    void nomDeResultatDejaPris()
+    {
+        QTemporaryDir maison;
+        QVERIFY(maison.isValid());
+        const QString autre = maison.filePath(QStringLiteral(".bashrc"));
+        {
+            QFile f(autre);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alias ll='ls -l'\n");
+        }
+        const QString habituel = Resultat(QStringLiteral("Dupont Jean-Ipv4-decodage.txt"));
+        QCOMPARE(::link(QFile::encodeName(autre).constData(), QFile::encodeName(habituel).constData()), 0);
+        const passwd* compte = ::getpwuid(::geteuid());
+        QVERIFY(compte);
+        const QString repli = Resultat(QStringLiteral("Dupont Jean-") + QString::fromLocal8Bit(compte->pw_name)
+                                       + QStringLiteral("-Ipv4-decodage.txt"));
+
+        Dialogues::Scenario scenario;
+        FClasses* f = Devoir(scenario, 1, Candidat);
+        f->close();
+        QTRY_VERIFY(!Fenetres::Existante<FClasses>());
+        QCOMPARE(scenario.Demandes().size(), 2); // no warning
+        const Dialogues::Demande& fin = scenario.Demandes().last();
+        QCOMPARE(fin.texte, QStringLiteral("Dupont Jean, Vous n'avez pas terminé les 10 exercices de décodage. "
+                                           "Majoration du Nb d'erreur(s) : 1000. "));
+        QCOMPARE(fin.informations,
+                 QStringLiteral("Ce nom de fichier étant déjà pris, le devoir a été enregistré dans le fichier :\r\n")
+                     + repli + QStringLiteral("\r\nIndiquez-le à votre enseignant."));
+        QCOMPARE(Lire(autre), QByteArray("alias ll='ls -l'\n"));
+        QVERIFY(Lire(repli).contains("Candidat : Dupont Jean\r\n"));
+        QVERIFY(QFile::remove(habituel));
+        QVERIFY(QFile::remove(repli));
     }
 
     // Mended: the name typed cannot lead the file out of the result folder.
