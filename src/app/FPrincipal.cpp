@@ -11,7 +11,6 @@
 #include "basZUPresentation.h"
 
 #include <QButtonGroup>
-#include <QHideEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,9 +239,13 @@ void FPrincipal::BDevoir_Click()
     gModeDevoir = true;
     if (gExercice == 1 || gExercice == 2) {
         JournalExercices.clear();
+        QPointer<FPrincipal> moi(this);
         gCandidat = Dialogues::InputBox(QStringLiteral("Module décodage ") + CRLF + QStringLiteral("Entrez vos nom et prénom : "),
                                         gExercice == 1 ? QStringLiteral("Décodage IP - 10 exercices")
                                                        : QStringLiteral("Proposition IP - 10 exercices"));
+        // The session may have ended while the name was asked.
+        if (!moi || FinDeSession::EnCours())
+            return;
         // The name keeps what was typed (the result file is named from it); the log and the
         // messages show it on one line.
         JournalExercices += QStringLiteral("Candidat : ") + MettreSurUneLigne(gCandidat) + CRLF;
@@ -259,6 +262,8 @@ void FPrincipal::BDevoir_Click()
 
 bool FPrincipal::Ouvrir(const QString& fenetre)
 {
+    if (FinDeSession::EnCours())
+        return false;
     m_quitterSurFermeture = false;
     QPointer<Fenetre> f = Fenetres::Charger(fenetre);
     if (!f) {
@@ -291,8 +296,9 @@ void FPrincipal::BDecoderSR_Click()
         m_quitterSurFermeture = isVisible();
         return;
     }
+    QPointer<FPrincipal> moi(this);
     Fenetres::Charger<FAvertissement>()->AfficherModal();
-    if (!f)
+    if (!f || !moi || FinDeSession::EnCours())
         return;
     hide();
     f->Afficher();

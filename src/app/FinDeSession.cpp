@@ -1,5 +1,6 @@
 #include "FinDeSession.h"
 #include "Fenetre.h"
+#include "Globales.h"
 #include "Programme.h"
 
 #include <QGuiApplication>
@@ -59,11 +60,9 @@ void Surveiller()
         ::sigaction(SIGTERM, &action, nullptr);
         ::sigaction(SIGHUP, &action, nullptr);
     }
-    // The session manager asks each program to save its work before the session ends;
-    // it may also end the program itself afterwards, so the work is done now.
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(application, &QGuiApplication::commitDataRequest, application,
-                         [](QSessionManager&) { Terminer(); }, Qt::DirectConnection);
+                         [](QSessionManager&) { Sauvegarder(); }, Qt::DirectConnection);
     }
 }
 
@@ -79,6 +78,19 @@ void Terminer()
         if (f)
             f->Decharger();
     Programme::Terminer();
+}
+
+void Sauvegarder()
+{
+    // The exam window is the only one whose work a session end can lose.
+    Fenetre* examen = gModeDevoir ? Fenetres::Existante(QStringLiteral("FClasses")) : nullptr;
+    if (gEnCours || !examen)
+        return;
+    gEnCours = true;
+    examen->Decharger();
+    gEnCours = false;
+    if (Fenetre* principale = Fenetres::Existante(QStringLiteral("FPrincipal")))
+        principale->Afficher();
 }
 
 bool EnCours() { return gEnCours; }

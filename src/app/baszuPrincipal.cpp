@@ -7,6 +7,7 @@
 #include "Programme.h"
 #include "basMiseAJour.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,11 @@ bool Main()
     CreerFichierParametres();
     FinDeSession::Surveiller();
     Fenetres::Charger<FLanceur>()->AfficherModal();
-    // The session may have ended while the splash showed.
-    return !Programme::Termine();
+    // The session may have ended while the splash showed: the windows it unloaded are
+    // deleted here, since no event loop will run to do it.
+    if (Programme::Termine()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return false;
+    }
+    return true;
 }

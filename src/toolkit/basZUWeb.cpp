@@ -85,26 +85,35 @@ Issue Ajouter(int dossier, const QByteArray& nom, const QByteArray& octets, bool
     struct stat etat {};
     if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode))
         return Issue::Refuse;
-    if (etat.st_nlink != 1 || (verifierProprietaire && etat.st_uid != ::geteuid()))
+    // A file we have just made is ours whatever owner the folder gives it (a share that
+    // shows every file under one account).
+    if (etat.st_nlink != 1 || (verifierProprietaire && !cree && etat.st_uid != ::geteuid()))
         return Issue::Pris;
     const int drapeaux = ::fcntl(f.fd, F_GETFL);
     if (drapeaux < 0 || ::fcntl(f.fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
         return Issue::Refuse;
 
-    if (!Fichiers::ToutEcrire(f.fd, octets.constData(), octets.size())) {
-        // Take back a partial block so that the file stays as it was.
+    // A block that could not be written, or not brought to disk, is taken back: the file
+    // stays as it was and the exam is reported as not stored.
+    if (!Fichiers::ToutEcrire(f.fd, octets.constData(), octets.size()) || Fichiers::Synchroniser(f.fd) != 0) {
         if (::ftruncate(f.fd, etat.st_size) == 0)
             Fichiers::Synchroniser(f.fd);
         if (cree)
             ::unlinkat(dossier, nom.constData(), 0);
         return Issue::Refuse;
     }
-    if (Fichiers::Synchroniser(f.fd) != 0)
-        return Issue::Refuse;
     // A new file is only durable once its folder entry is on disk too.
     if (cree)
         Fichiers::Synchroniser(dossier);
     return Issue::Ecrit;
+}
+
+// `texte` cut on a whole character so that it holds at most `octets` bytes of UTF-8.
+QString Couper(QString texte, qsizetype octets)
+{
+    while (texte.toUtf8().size() > octets)
+        texte.chop(texte.size() >= 2 && texte.at(texte.size() - 1).isLowSurrogate() ? 2 : 1);
+    return texte;
 }
 
 QString Login()
@@ -137,12 +146,15 @@ QString EcrireResultat(const QString& dossier, const QString& nom, const QString
         return QString();
     const bool verifierProprietaire = ProprietaireAVerifier(d.fd, genre);
     const QByteArray octets = Bloc(texte);
-    const QString login = Login();
+    // A file name holds at most 255 bytes: the name and the login are cut so that the
+    // longest fallback ("-<login>-99" and the suffix) still fits.
+    const QString login = Couper(Login(), 64);
+    const QString nomCourt = Couper(nom, 255 - QFile::encodeName(suffixe).size() - login.toUtf8().size() - 4);
     // Enough for anyone's own files; a folder strewn with more names than that by
     // someone else is not worth searching further.
     constexpr int Essais = 100;
     for (int rang = 0; rang < Essais; ++rang) {
-        QString essai = nom;
+        QString essai = rang == 0 ? nom : nomCourt;
         if (rang >= 1)
             essai += QLatin1Char('-') + login;
         if (rang >= 2)

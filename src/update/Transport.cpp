@@ -65,10 +65,13 @@ public:
         }
     }
 
+    // Over TLS a cut connection can pass for a close: there a body must say where it ends.
+    void RefuserFinParFermeture() { m_finParFermeture = false; }
+
     // The connection closed: whole only when the body was to end this way.
     void Fermeture()
     {
-        if (m_etat == Etat::Corps && m_longueur < 0 && m_tampon.isEmpty())
+        if (m_etat == Etat::Corps && m_longueur < 0 && m_tampon.isEmpty() && m_finParFermeture)
             m_etat = Etat::Fini;
         else if (!Termine())
             m_etat = Etat::Casse;
@@ -82,6 +85,7 @@ public:
     QByteArray Corps() const { return m_corps; }
 
 private:
+    bool m_finParFermeture = true;
     enum class Etat { Statut, EnTetes, Corps, TailleMorceau, Morceau, FinMorceau, Remorques, Fini, Casse };
 
     // One step; false when more bytes are needed.
@@ -302,6 +306,8 @@ bool Demander(const QUrl& adresse, bool enTeteSeulement, const QByteArray& agent
     if (EstLocale(adresse))
         socket->setProxy(QNetworkProxy::NoProxy);
     socket->setReadBufferSize(TaillePaquet);
+    if (https)
+        lecteur.RefuserFinParFermeture();
 
     bool fini = false;
     const auto terminer = [&] {

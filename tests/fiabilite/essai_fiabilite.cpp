@@ -198,10 +198,13 @@ int Session(const QStringList& a)
         Ecrire(QStringLiteral("pret"), QStringLiteral("1"));
         if (gestionnaire) {
             QTimer::singleShot(0, [] {
-                if (auto* m = qApp->findChild<QSessionManager*>())
+                if (auto* m = qApp->findChild<QSessionManager*>()) {
                     emit qApp->commitDataRequest(*m);
-                else
+                    Ecrire(QStringLiteral("visibles"), Essais::FenetresVisibles().join(QLatin1Char(',')));
+                    Ecrire(QStringLiteral("sauvegarde"), QStringLiteral("1"));
+                } else {
                     Ecrire(QStringLiteral("absent"), QStringLiteral("QSessionManager"));
+                }
             });
         }
     };

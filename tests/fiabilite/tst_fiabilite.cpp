@@ -273,9 +273,12 @@ private slots:
         QTest::newRow("devoir, SIGTERM") << "devoir" << QList<int>{SIGTERM} << false;
         QTest::newRow("devoir, SIGHUP") << "devoir" << QList<int>{SIGHUP} << false;
         QTest::newRow("devoir, SIGTERM puis SIGHUP") << "devoir" << QList<int>{SIGTERM, SIGHUP} << false;
-        QTest::newRow("devoir, gestionnaire de session") << "devoir" << QList<int>{} << true;
+        // The session manager's request stores the exam and leaves the program running (the
+        // logout may be cancelled); the signal that ends the session comes after it.
+        QTest::newRow("devoir, gestionnaire de session puis SIGTERM") << "devoir" << QList<int>{SIGTERM} << true;
         QTest::newRow("fenêtre principale, SIGTERM") << "accueil" << QList<int>{SIGTERM} << false;
-        QTest::newRow("fenêtre principale, gestionnaire de session") << "accueil" << QList<int>{} << true;
+        QTest::newRow("fenêtre principale, gestionnaire de session puis SIGTERM") << "accueil" << QList<int>{SIGTERM}
+                                                                                  << true;
         QTest::newRow("écran d'accueil, SIGTERM") << "lanceur" << QList<int>{SIGTERM} << false;
     }
 
@@ -298,6 +301,18 @@ private slots:
             lu += p->readAllStandardOutput();
         }
         QVERIFY2(lu.contains("pret=1"), lu.constData());
+        const QString fichier = resultats + QStringLiteral("/Dupont Jean-Ipv4-decodage.txt");
+        if (gestionnaire) {
+            while (!lu.contains("sauvegarde=1") && p->state() != QProcess::NotRunning && chrono.elapsed() < 60000) {
+                p->waitForReadyRead(200);
+                lu += p->readAllStandardOutput();
+            }
+            QVERIFY2(lu.contains("sauvegarde=1"), lu.constData());
+            QCOMPARE(p->state(), QProcess::Running);
+            // Back to the main window, the exam already in its file.
+            QVERIFY2(lu.contains("visibles=FPrincipal\n"), lu.constData());
+            QCOMPARE(QFileInfo::exists(fichier), etape == QLatin1String("devoir"));
+        }
         for (const int signal : std::as_const(signaux))
             ::kill(static_cast<pid_t>(p->processId()), signal);
         const bool fini = p->waitForFinished(10000);
@@ -313,7 +328,6 @@ private slots:
         // Ended through the event loop's return, or before it started (the splash).
         QVERIFY2(lu.contains(etape == QLatin1String("lanceur") ? "main=0" : "fin=0"), lu.constData());
 
-        const QString fichier = resultats + QStringLiteral("/Dupont Jean-Ipv4-decodage.txt");
         if (etape != QLatin1String("devoir")) {
             QCOMPARE(QDir(resultats).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
             return;
