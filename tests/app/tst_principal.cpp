@@ -12,7 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
+#include <QWindow>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -187,11 +187,14 @@ private slots:
         FAuRevoir* a = Fenetres::Existante<FAuRevoir>();
         QVERIFY(a);
         QCOMPARE(Essais::FinsDemandees(), 0);
-        QCloseEvent fermeture;
-        QApplication::sendEvent(a, &fermeture);
-        QVERIFY(fermeture.isAccepted());
+        QPointer<FAuRevoir> fenetre(a);
+        // What the window manager's close request becomes in Qt.
+        QVERIFY(a->windowHandle());
+        QVERIFY(a->windowHandle()->close());
         QCOMPARE(Essais::FinsDemandees(), 1);
         QVERIFY(!QApplication::overrideCursor());
+        // Closed, it is unloaded like any window.
+        QTRY_VERIFY(!fenetre);
     }
 
     void chargementPrincipale()
