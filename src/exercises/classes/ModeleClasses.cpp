@@ -265,3 +265,35 @@ QString ModeleClasses::AvertissementEcriture(const QString& fichier)
         + QDir::toNativeSeparators(fichier) + CRLF + CRLF
         + QStringLiteral("Prévenez votre enseignant avant de quitter le poste.");
 }
+
+::Correction ModeleClasses::Verifier(const QStringList& champs)
+{
+    const int16_t avant = NbErreurs;
+    ::Correction c;
+    if (m_mode == Decoder) {
+        ClasseChoisie = static_cast<int16_t>(champs.value(0).toInt());
+        TypeChoisi = static_cast<int16_t>(champs.value(1).toInt());
+        MasqueChoisi = static_cast<int16_t>(champs.value(2).toInt());
+        const Correction r = RepondreDecoder();
+        c.justes = {r.classeJuste, r.typeJuste, r.masqueJuste};
+    } else {
+        std::array<QString, 4> textes;
+        for (std::size_t k = 0; k < textes.size(); ++k)
+            textes[k] = champs.value(qsizetype(k));
+        const Correction r = RepondreProposer(textes);
+        c.rejetee = r.rejetee;
+        c.justes = {r.classeJuste, r.typeJuste};
+    }
+    c.erreurs = static_cast<int16_t>(NbErreurs - avant);
+    return c;
+}
+
+QString ModeleClasses::TexteExercices() const
+{
+    return QStringLiteral("Nombre d'exercices : ") + QString::number(NbExercices);
+}
+
+QString ModeleClasses::TexteErreurs() const
+{
+    return QStringLiteral("Nombre d'erreurs : ") + QString::number(NbErreurs);
+}

@@ -27,7 +27,6 @@ constexpr int kLargeurCase = 290;
 constexpr int kHauteurCase = 24;
 constexpr int kMargeCadre = 10;
 constexpr int kEspace = 8;
-const QColor kRouge(255, 0, 0);
 
 // An answer cell: a white box that asks for its answer when clicked, or when Space or
 // Enter is pressed while it has the focus. A disabled cell (a given zone) does not react.
@@ -107,13 +106,6 @@ void GarderPlace(QWidget* w)
     w->setSizePolicy(politique);
 }
 
-void Colorer(QWidget* w, const QColor& fond)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    w->setPalette(p);
-}
-
 // Frames of the table, in their order on screen: name number, caption, first and last zone.
 struct Cadre
 {
@@ -163,7 +155,7 @@ void FTableau::ConstruireTableau()
         LSol[i]->setIndent(4);
         LSol[i]->setAutoFillBackground(true);
         LSol[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Colorer(LSol[i], QColor(236, 244, 236));
+        Controles::Colorer(LSol[i], QPalette::Window, QColor(236, 244, 236));
         LSol[i]->setAccessibleName(QStringLiteral("Solution ") + Tableau::Libelle(i));
         GarderPlace(LSol[i]);
     }
@@ -455,6 +447,7 @@ void FTableau::BCorriger_Click()
     LSolution->show();
     BCorriger->hide();
     Bcommencer->show();
+    emit Corrige(m_modele.ResultatCorrection());
 }
 
 void FTableau::BImprimer_Click()
@@ -474,7 +467,7 @@ void FTableau::AfficherCellules()
         const QString& valeur = m_modele.Cellule(i);
         LRep[i]->setText(valeur);
         LRep[i]->setEnabled(!m_modele.EstDonnee(i));
-        Colorer(LRep[i], m_modele.EstRouge(i) ? kRouge : blanc);
+        Controles::Colorer(LRep[i], QPalette::Window, m_modele.EstRouge(i) ? Rouge : blanc);
         // Said aloud what the colours show.
         QString nom = QStringLiteral("Votre réponse ") + Tableau::Libelle(i) + QStringLiteral(" : ") + valeur;
         if (m_modele.EstDonnee(i))

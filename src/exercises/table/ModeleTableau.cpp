@@ -613,3 +613,12 @@ QString ModeleTableau::TexteRapport() const
         texte += Tableau::Libelle(i) + QStringLiteral(" : ") + TabSolution[i] + CRLF;
     return texte;
 }
+
+Correction ModeleTableau::ResultatCorrection() const
+{
+    Correction c;
+    for (int zone = 1; zone <= Tableau::NbZones; ++zone)
+        c.justes << !EstRouge(zone);
+    c.erreurs = static_cast<int16_t>(NbErreurs());
+    return c;
+}

@@ -10,6 +10,7 @@
 //
 // Arrays keep the window's numbering: zones 1 to 14, kinds 1 to 11; element 0 is unused.
 
+#include "Correction.h"
 #include <QString>
 
 #include <array>
@@ -128,6 +129,9 @@ public:
     // returns the verdict for the message line.
     QString Corriger();
     int NbErreurs() const;
+    // The last correction, zone by zone (mark 0 for zone 1): a zone is right unless it
+    // was marked red.
+    Correction ResultatCorrection() const;
     // Heading of the solution column after the correction.
     QString TitreSolution() const;
 
