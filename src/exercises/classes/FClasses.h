@@ -38,6 +38,9 @@ public:
     Visage VisageAffiche() const { return m_visage; }
     Minuterie* Timer1 = nullptr;
 
+    // Closing an exam early costs 1000 errors: never by a stray Escape.
+    bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& annuler) override;
