@@ -2,7 +2,8 @@
 // the generator runs, "&Arrêter" stops it and fixes a subject, the answer is corrected
 // (marks, counters, face, the Corrige signal), "&Générer" starts again and "&Retour"
 // brings the main window back. The windows are driven only through FExercice and the
-// captions of their buttons.
+// captions of their buttons, with the mouse or with the keyboard (Enter presses the
+// step's button from the field that has the focus, Escape is "&Retour").
 #include "Aleatoire.h"
 #include "Essais.h"
 #include "FClasses.h"
@@ -105,19 +106,25 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("exercices");
         QTest::addColumn<QString>("erreurs");
+        QTest::addColumn<bool>("clavier");
 
         // Every answer left empty (decoding: nothing ticked): every field is wrong.
-        QTest::newRow("classes, décoder")
-            << Ouverture<FClasses>(1) << QStringList{"LSolClasse", "LSolType", "LSolMasque"} << int(QPalette::Window)
-            << QStringLiteral("Nombre d'exercices : 1") << QStringLiteral("Nombre d'erreurs : 3");
-        QTest::newRow("sous-réseaux")
-            << Ouverture<FSousReseau>(3)
-            << (QStringList{"TNbSousReseau"} + Octets("TsrOctet") + Octets("TbroadcastOctet")) << int(QPalette::Base)
-            << QStringLiteral("Nombre d'exercices : 1") << QStringLiteral("Nombre d'erreurs : 9");
-        QTest::newRow("sur-réseaux")
-            << Ouverture<FSurReseau>(4) << (Octets("TIpOctet") + Octets("TMasqueOctet") + Octets("TsrOctet"))
-            << int(QPalette::Base) << QStringLiteral("Nombre d'exercices effectués: 1")
-            << QStringLiteral("Nombre d'erreurs dans l'exercice N° 1 : 12");
+        for (const bool clavier : {false, true}) {
+            const char* maniere = clavier ? ", clavier" : ", souris";
+            QTest::addRow("classes, décoder%s", maniere)
+                << Ouverture<FClasses>(1) << QStringList{"LSolClasse", "LSolType", "LSolMasque"}
+                << int(QPalette::Window) << QStringLiteral("Nombre d'exercices : 1")
+                << QStringLiteral("Nombre d'erreurs : 3") << clavier;
+            QTest::addRow("sous-réseaux%s", maniere)
+                << Ouverture<FSousReseau>(3)
+                << (QStringList{"TNbSousReseau"} + Octets("TsrOctet") + Octets("TbroadcastOctet"))
+                << int(QPalette::Base) << QStringLiteral("Nombre d'exercices : 1")
+                << QStringLiteral("Nombre d'erreurs : 9") << clavier;
+            QTest::addRow("sur-réseaux%s", maniere)
+                << Ouverture<FSurReseau>(4) << (Octets("TIpOctet") + Octets("TMasqueOctet") + Octets("TsrOctet"))
+                << int(QPalette::Base) << QStringLiteral("Nombre d'exercices effectués: 1")
+                << QStringLiteral("Nombre d'erreurs dans l'exercice N° 1 : 12") << clavier;
+        }
     }
 
     void cycle()
@@ -127,6 +134,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, exercices);
         QFETCH(QString, erreurs);
+        QFETCH(bool, clavier);
         const auto roleFond = QPalette::ColorRole(role);
         const QColor rouge(255, 0, 0);
 
@@ -140,6 +148,18 @@ private slots:
         QPushButton* retour = Bouton(f, QStringLiteral("&Retour"));
         QVERIFY(generer && arreter && reponse && retour);
         QSignalSpy corrige(f, &FCorrigee::Corrige);
+        // Presses `bouton` with the mouse, or Enter in the field that has the focus.
+        const auto presser = [&](QPushButton* bouton) {
+            if (!clavier) {
+                QTest::mouseClick(bouton, Qt::LeftButton);
+                return;
+            }
+            QWidget* champ = f->focusWidget();
+            QVERIFY(champ);
+            QTest::keyClick(champ, Qt::Key_Return);
+        };
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
 
         // The generator runs: the subject changes on its own.
         QVERIFY(f->Timer1->EnMarche());
@@ -151,7 +171,7 @@ private slots:
         QTRY_VERIFY(Sujet(f) != premier);
 
         // "&Arrêter" fixes a subject and waits for the answer.
-        QTest::mouseClick(arreter, Qt::LeftButton);
+        presser(arreter);
         QVERIFY(!f->Timer1->EnMarche());
         QVERIFY(!arreter->isVisible());
         QVERIFY(generer->isVisible());
@@ -164,7 +184,7 @@ private slots:
         QVERIFY(corrige.isEmpty());
 
         // The empty answer: every field is marked, counted and graded.
-        QTest::mouseClick(reponse, Qt::LeftButton);
+        presser(reponse);
         QCOMPARE(corrige.size(), 1);
         const auto correction = corrige.at(0).at(0).value<Correction>();
         QCOMPARE(correction.Champs(), champs.size());
@@ -182,7 +202,7 @@ private slots:
         QCOMPARE(Sujet(f), fixe);
 
         // "&Générer": the marks go, the generator runs again.
-        QTest::mouseClick(generer, Qt::LeftButton);
+        presser(generer);
         QVERIFY(f->Timer1->EnMarche());
         QVERIFY(arreter->isVisible());
         QVERIFY(!generer->isVisible());
@@ -195,7 +215,10 @@ private slots:
 
         // "&Retour" unloads the window and shows the main window again.
         QPointer<FExercice> vivante(f);
-        QTest::mouseClick(retour, Qt::LeftButton);
+        if (clavier)
+            QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Escape);
+        else
+            QTest::mouseClick(retour, Qt::LeftButton);
         QTRY_VERIFY(!vivante);
         QVERIFY(!Fenetres::Existante(nom));
         QCOMPARE(Essais::FenetresVisibles(), QStringList{"FPrincipal"});

@@ -346,6 +346,7 @@ void FClasses::OptMode_Click(int index)
     Fsujet->setVisible(index == 1);
     bCommencer->hide();
     bArreter->show();
+    DefinirBoutonParDefaut(bArreter);
     FPropose->setVisible(Fsujet->isHidden());
     if (index != 1) {
         for (int k = 1; k <= 4; ++k)

@@ -31,6 +31,9 @@ public:
 
     const ModeleClasses& Modele() const { return m_modele; }
 
+    // Closing an exam early costs 1000 errors: never by a stray Escape.
+    bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& annuler) override;

@@ -143,12 +143,6 @@ void FExercice::DecrireVisage(QLabel* vue, QLabel* source, Visage visage)
     vue->setAccessibleDescription(source->accessibleName());
 }
 
-void FExercice::DefinirBoutonParDefaut(QPushButton* bouton)
-{
-    m_defaut = bouton;
-    BoutonParDefautChange(bouton);
-}
-
 void FExercice::Form_QueryUnload(bool& annuler)
 {
     Q_UNUSED(annuler)

@@ -13,6 +13,9 @@
 //     -> "&Générer" (at the place of "&Arrêter"): the answers are cleared, the generator
 //        runs again
 //   "&Retour" (or closing the window) brings the main window back.
+// Enter presses the button of the step: "&Arrêter" while the generator runs, the answer
+// button while answering, "&Générer" once corrected. Escape closes the window as
+// "&Retour" does (the class window refuses it during an exam).
 // Each window builds its own controls, hands the cycle's ones over with DefinirCycle,
 // DefinirCompteurs and DefinirVisages, and fills in the few steps that differ.
 
@@ -64,8 +67,6 @@ public:
 
     // The face on view.
     Visage VisageAffiche() const { return m_visage; }
-    // The button that Enter presses at this step of the cycle.
-    QPushButton* BoutonParDefaut() const { return m_defaut; }
 
     Minuterie* Timer1 = nullptr;
 
@@ -100,9 +101,6 @@ protected:
     // How screen readers learn which face is shown; by default, the source's name as the
     // face box's description.
     virtual void DecrireVisage(QLabel* vue, QLabel* source, Visage visage);
-    // Enter's button has changed (the answer button while answering, "&Générer" once
-    // corrected, "&Arrêter" while the generator runs).
-    virtual void BoutonParDefautChange(QPushButton* bouton) { Q_UNUSED(bouton) }
 
     void MontrerVisage(Visage visage);
     void AfficherCompteurs();
@@ -114,16 +112,12 @@ protected:
     QPushButton* Arreter() const { return m_arreter; }
     QPushButton* Reponse() const { return m_reponse; }
 
-    // Records Enter's button and tells BoutonParDefautChange.
-    void DefinirBoutonParDefaut(QPushButton* bouton);
-
 private:
 
     QPushButton* m_generer = nullptr;
     QPushButton* m_arreter = nullptr;
     QPushButton* m_reponse = nullptr;
     QPushButton* m_retour = nullptr;
-    QPushButton* m_defaut = nullptr;
     QLabel* m_exercices = nullptr;
     QLabel* m_erreurs = nullptr;
     QLabel* m_vue = nullptr;

@@ -293,6 +293,7 @@ void FTableau::Form_Load()
     for (QWidget* w : {static_cast<QWidget*>(BFini), static_cast<QWidget*>(BCorriger), static_cast<QWidget*>(LCopie),
                        static_cast<QWidget*>(LSolution)})
         w->hide();
+    DefinirBoutonParDefaut(Bcommencer);
     adjustSize();
     CentrerFenetre(this);
 }
@@ -328,6 +329,7 @@ void FTableau::Bcommencer_Click()
     LMessage->setText(QStringLiteral("Cliquer sur chaque zone blanche pour compléter le tableau") + CRLF
                       + QStringLiteral("Quand vous avez terminé, cliquer sur le bouton 'J'ai Fini'"));
     BFini->show();
+    DefinirBoutonParDefaut(BFini);
     LCopie->show();
     LSolution->hide();
     Bcommencer->hide();
@@ -424,6 +426,7 @@ void FTableau::BRangNoeud_Click()
 void FTableau::BFini_Click()
 {
     BCorriger->show();
+    DefinirBoutonParDefaut(BCorriger);
     BFini->hide();
     LMessage->setText(QStringLiteral("Pour voir la solution, cliquer sur le bouton 'Corriger'"));
 }
@@ -447,6 +450,7 @@ void FTableau::BCorriger_Click()
     LSolution->show();
     BCorriger->hide();
     Bcommencer->show();
+    DefinirBoutonParDefaut(Bcommencer);
     emit Corrige(m_modele.ResultatCorrection());
 }
 
