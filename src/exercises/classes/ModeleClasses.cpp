@@ -19,22 +19,6 @@ QString nombre(int n)
     return QString::number(n);
 }
 
-// Digits only once the blanks around are gone; the value is capped so that a long run of
-// digits cannot overflow.
-bool lireOctet(const QString& texte, int& valeur)
-{
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
-        return false;
-    valeur = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9')
-            return false;
-        valeur = std::min(valeur * 10 + (c.unicode() - u'0'), 1000);
-    }
-    return true;
-}
-
 bool interditDansUnNom(QChar c)
 {
     static const QString interdits = QStringLiteral("<>:\"/\\|?*");
@@ -122,15 +106,8 @@ ModeleClasses::Correction ModeleClasses::RepondreDecoder()
 
 bool ModeleClasses::VerifierOctets(const std::array<QString, 4>& textes)
 {
-    bool valide = true;
-    for (const QString& texte : textes) {
-        int valeur = 0;
-        if (!lireOctet(texte, valeur))
-            return false;
-        if (valeur > 255)
-            valide = false;
-    }
-    return valide;
+    return std::all_of(textes.begin(), textes.end(),
+                       [](const QString& texte) { return LireEntier(texte, 255).has_value(); });
 }
 
 ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QString, 4>& textes)
@@ -148,11 +125,8 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
         return c;
     }
 
-    for (int k = 1; k <= 4; ++k) {
-        int valeur = 0;
-        lireOctet(textes[k - 1], valeur);
-        OctetCourant[k] = static_cast<int16_t>(valeur);
-    }
+    for (int k = 1; k <= 4; ++k)
+        OctetCourant[k] = static_cast<int16_t>(*LireEntier(textes[k - 1], 255));
     AnalyserAdresse();
     if (Devoir()) {
         JournalExercices += QStringLiteral("Vous avez proposé l'adresse : ") + AdresseCourante() + CRLF
