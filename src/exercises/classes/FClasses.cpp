@@ -1,7 +1,6 @@
 #include "FClasses.h"
 #include "Controles.h"
 #include "Dialogues.h"
-#include "FPrincipal.h"
 #include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"

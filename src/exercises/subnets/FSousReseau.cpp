@@ -1,5 +1,4 @@
 #include "FSousReseau.h"
-#include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
 #include "basZUPresentation.h"

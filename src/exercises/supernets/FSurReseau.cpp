@@ -1,7 +1,6 @@
 #include "FSurReseau.h"
 #include "Controles.h"
 #include "Dialogues.h"
-#include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
 #include "basZUPresentation.h"
