@@ -2,6 +2,7 @@
 // entry must convert there and back to the same value.
 #include "Entree.h"
 #include "basCalculatrice.h"
+#include "basZUNombre.h"
 
 using namespace Calculatrice;
 

@@ -4,6 +4,7 @@
 #include "Entree.h"
 #include "Aleatoire.h"
 #include "ModeleTableau.h"
+#include "basZUNombre.h"
 
 #include <cmath>
 
@@ -99,7 +100,7 @@ void Generer(FuzzedDataProvider& donnees)
 
 void Nombre(const QString& texte)
 {
-    const double v = Tableau::ValeurEnTete(texte);
+    const double v = LireNombreEnTete(texte);
     VERIFIER(!std::isnan(v));
     if (std::isfinite(v)) {
         const double a = Tableau::ArrondiPair(v);

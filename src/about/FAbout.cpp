@@ -129,7 +129,7 @@ void FAbout::ConstruireCadres()
     bok = new QPushButton(QStringLiteral("&Ok"), this);
     bok->setObjectName(QStringLiteral("bok"));
     bok->setAccessibleName(QStringLiteral("Fermer la fenêtre À propos"));
-    bok->setDefault(true);
+    DefinirBoutonParDefaut(bok);
     Placer(bok, 350, 352, 90, 28);
     connect(bok, &QPushButton::clicked, this, &FAbout::BOk_Click);
 }

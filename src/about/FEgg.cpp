@@ -115,6 +115,8 @@ void FEgg::ConstruireTextes()
     BFin->setAccessibleName(QStringLiteral("Fermer le jeu"));
     Placer(BFin, LargeurJeu - 240 - 1350, HauteurJeu - 720, 1350, 450);
     connect(BFin, &QPushButton::clicked, this, &FEgg::BFin_Click);
+    // Enter once the game is over and its button shows.
+    DefinirBoutonParDefaut(BFin);
 }
 
 void FEgg::Form_Load()

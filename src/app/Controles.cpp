@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include <QPushButton>
+#include <QWidget>
 
 #include <utility>
 
@@ -73,6 +74,13 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
     if (!bulle.isEmpty())
         b->setToolTip(bulle);
     return b;
+}
+
+void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
+{
+    QPalette p = controle->palette();
+    p.setColor(role, couleur);
+    controle->setPalette(p);
 }
 
 } // namespace Controles

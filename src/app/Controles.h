@@ -2,11 +2,13 @@
 // Building controls the way every window names them: the object name is the control's own
 // name (tests find it by that), and screen readers get a French name.
 
+#include <QPalette>
 #include <QString>
 
 #include <functional>
 
 class QAbstractButton;
+class QColor;
 class QPushButton;
 class QWidget;
 
@@ -23,4 +25,7 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte,
 void SurClic(QAbstractButton* bouton, std::function<void()> clic);
 // Ticks or clears `bouton` by program, without running its click handler.
 void Cocher(QAbstractButton* bouton, bool coche = true);
+// Sets one colour of `controle`'s palette, in every colour group (a mark stays when the
+// control is disabled).
+void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur);
 } // namespace Controles

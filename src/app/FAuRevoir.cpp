@@ -53,6 +53,9 @@ FAuRevoir::FAuRevoir()
     BOk->setObjectName(QStringLiteral("BOk"));
     BOk->hide();
     connect(BOk, &QPushButton::clicked, this, &FAuRevoir::BOk_Click);
+    // Never visible, so Enter has nothing to press; Escape ends the program as the close
+    // box does.
+    DefinirBoutonParDefaut(BOk);
 
     Timer1 = new Minuterie(this);
     Timer1->DefinirActive(false);

@@ -23,7 +23,7 @@ FAvertissement::FAvertissement()
     Label1->setFont(gras);
     BFermer = new QPushButton(QStringLiteral("&Fermer"), this);
     BFermer->setObjectName(QStringLiteral("BFermer"));
-    BFermer->setDefault(true);
+    DefinirBoutonParDefaut(BFermer);
     pile->addWidget(BFermer, 0, Qt::AlignHCenter);
     connect(BFermer, &QPushButton::clicked, this, &FAvertissement::BFermer_Click);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);

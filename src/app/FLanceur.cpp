@@ -50,7 +50,7 @@ FLanceur::FLanceur()
     Bok = new QPushButton(QStringLiteral("&Ok"), this);
     Bok->setObjectName(QStringLiteral("Bok"));
     Bok->setGeometry(210, 260, 100, 30);
-    Bok->setDefault(true);
+    DefinirBoutonParDefaut(Bok);
     Bok->setAccessibleName(QStringLiteral("Ouvrir le programme"));
     connect(Bok, &QPushButton::clicked, this, &FLanceur::BOk_Click);
 

@@ -34,7 +34,7 @@ FMessage::FMessage()
     LStr2->setObjectName(QStringLiteral("LStr2"));
     BOk = new QPushButton(QStringLiteral("&Ok"), this);
     BOk->setObjectName(QStringLiteral("BOk"));
-    BOk->setDefault(true);
+    DefinirBoutonParDefaut(BOk);
     BOk->setAccessibleName(QStringLiteral("Fermer le message"));
     connect(BOk, &QPushButton::clicked, this, &FMessage::BOk_Click);
 

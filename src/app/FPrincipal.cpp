@@ -153,6 +153,10 @@ void FPrincipal::ConstruireBoutons()
     connect(BCalcul, &QPushButton::clicked, this, &FPrincipal::BCalcul_Click);
     connect(bAbout, &QPushButton::clicked, this, &FPrincipal::BAbout_Click);
     connect(bFin, &QPushButton::clicked, this, &FPrincipal::BFin_Click);
+    // Enter starts the chosen exercise. Escape has nothing to go back to here, and the
+    // close box quits the program: a stray key must not.
+    DefinirBoutonParDefaut(BEntrainement);
+    DefinirEchapAutorise(false);
 
     // The five launch actions, never visible.
     struct Lancement { const char* nom; const char* texte; void (FPrincipal::*action)(); };

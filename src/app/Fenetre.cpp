@@ -1,7 +1,7 @@
 #include "Fenetre.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTimer>
@@ -25,9 +25,10 @@ Registre& registre()
 } // namespace
 
 Fenetre::Fenetre(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    // A window of its own, with the decorations the program's windows always had; being a
+    // QDialog gives it modal exec(), default buttons, Escape and the dialog role.
+    : QDialog(parent, Qt::Window)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 Fenetre::~Fenetre()
@@ -60,16 +61,17 @@ void Fenetre::Afficher()
 void Fenetre::AfficherModal()
 {
     Charger();
+    if (m_dechargement)
+        return;
     QPointer<Fenetre> moi(this);
-    QEventLoop boucle;
-    connect(this, &Fenetre::Dechargee, &boucle, &QEventLoop::quit);
-    connect(this, &Fenetre::Cachee, &boucle, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &boucle, &QEventLoop::quit);
+    // Shown first, then exec(): the activation code runs while showing and may already
+    // close the window, and exec() would then wait for a close that has been and gone.
     setWindowModality(Qt::ApplicationModal);
     show();
+    if (!moi || m_dechargement || !isVisible())
+        return;
     Lever();
-    if (moi && isVisible() && !m_dechargement)
-        boucle.exec(QEventLoop::DialogExec);
+    exec();
     if (moi && !m_dechargement)
         setWindowModality(Qt::NonModal);
 }
@@ -90,28 +92,24 @@ bool Fenetre::Decharger()
     return close();
 }
 
-void Fenetre::closeEvent(QCloseEvent* evenement)
+bool Fenetre::Consentir()
 {
-    if (m_dechargement) {
-        evenement->accept();
-        return;
-    }
     if (m_questionEnCours) {
         // The query-unload code is itself closing the window: let it decide.
-        evenement->ignore();
-        return;
+        return false;
     }
     bool annuler = false;
     m_questionEnCours = true;
     QPointer<Fenetre> moi(this);
     Form_QueryUnload(annuler);
     if (!moi)
-        return;
+        return false;
     m_questionEnCours = false;
-    if (annuler) {
-        evenement->ignore();
-        return;
-    }
+    return !annuler;
+}
+
+void Fenetre::Liberer()
+{
     m_dechargement = true;
     Form_Unload();
     auto& instances = registre().instances;
@@ -121,22 +119,105 @@ void Fenetre::closeEvent(QCloseEvent* evenement)
             break;
         }
     }
-    evenement->accept();
     emit Dechargee();
+    // Not at once: the handler that closed the window may still be running in it.
+    deleteLater();
+}
+
+void Fenetre::closeEvent(QCloseEvent* evenement)
+{
+    // QDialog's own closeEvent would call reject(); the answer is ours to give here.
+    if (m_dechargement) {
+        evenement->accept();
+        return;
+    }
+    QPointer<Fenetre> moi(this);
+    if (!Consentir()) {
+        if (moi)
+            evenement->ignore();
+        return;
+    }
+    setResult(QDialog::Rejected);
+    Liberer();
+    // Accepted: the window hides, which also ends a modal exec().
+    evenement->accept();
+}
+
+void Fenetre::done(int resultat)
+{
+    if (!m_dechargement) {
+        QPointer<Fenetre> moi(this);
+        if (!Consentir() || !moi)
+            return;
+        Liberer();
+    }
+    QDialog::done(resultat);
 }
 
 void Fenetre::showEvent(QShowEvent* evenement)
 {
-    QWidget::showEvent(evenement);
+    QDialog::showEvent(evenement);
     if (!evenement->spontaneous())
         Form_Activate();
 }
 
 void Fenetre::hideEvent(QHideEvent* evenement)
 {
-    QWidget::hideEvent(evenement);
+    QDialog::hideEvent(evenement);
     if (!evenement->spontaneous())
         emit Cachee();
+}
+
+void Fenetre::keyPressEvent(QKeyEvent* evenement)
+{
+    // A refused Escape is swallowed here, before QDialog turns it into reject().
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier && !EchapAutorise()) {
+        evenement->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
+}
+
+void Fenetre::DefinirBoutonParDefaut(QPushButton* bouton)
+{
+    m_boutonParDefaut = bouton;
+    // A field with a button of its own keeps it while it has the focus.
+    if (QWidget* champ = focusWidget(); champ && champ->hasFocus() && m_boutonsDesChamps.contains(champ))
+        return;
+    AppliquerDefaut(bouton);
+}
+
+void Fenetre::DefinirBoutonDuChamp(QWidget* champ, QPushButton* bouton)
+{
+    // Only a field that carries this filter is ever looked up, so an entry left by a
+    // deleted field is never reached.
+    if (!m_boutonsDesChamps.contains(champ))
+        champ->installEventFilter(this);
+    m_boutonsDesChamps.insert(champ, bouton);
+    if (champ->hasFocus())
+        AppliquerDefaut(bouton);
+}
+
+void Fenetre::AppliquerDefaut(QPushButton* bouton)
+{
+    if (bouton) {
+        // QDialog makes it the main default button; a focused button still answers Enter
+        // itself, and the main default comes back when the focus leaves it.
+        bouton->setDefault(true);
+        return;
+    }
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setDefault(false);
+}
+
+bool Fenetre::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {
+        const auto it = m_boutonsDesChamps.constFind(objet);
+        if (it != m_boutonsDesChamps.constEnd())
+            AppliquerDefaut(evenement->type() == QEvent::FocusIn ? it.value().data() : m_boutonParDefaut.data());
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 int Fenetre::VersPixels(int valeur) const

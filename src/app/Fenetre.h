@@ -1,22 +1,28 @@
 #pragma once
-// The window layer. Every window of the program derives from Fenetre and behaves like a
-// classic desktop form:
+// The window layer. Every window of the program is a QDialog deriving from Fenetre and
+// behaves like a classic desktop form:
 //   - one default instance per window kind, built on first use (Fenetres::Charger);
 //     loading runs the load code without showing the window;
-//   - shown modal (the caller waits until it closes) or not modal;
-//   - closing by any means runs the query-unload code once per attempt; once accepted the
-//     window unloads: its state is gone and the next use builds a fresh one;
+//   - shown modal (exec(): the caller waits until it closes) or not modal;
+//   - closing by any means (the close box, Escape, a button, done()/reject(), the session
+//     ending) runs the query-unload code once per attempt; once accepted the window
+//     unloads: its state is gone, it is deleted later, and the next use builds a fresh one;
+//   - Enter presses the window's default button from any field that does not use Enter
+//     itself; Escape is the close box, unless the window refuses it (an exam under way);
 //   - positions can be given in twips (15 twips a pixel at 96 dpi) or, after
 //     EchellePixels, in pixels.
 
+#include <QDialog>
+#include <QHash>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 
-class Fenetre : public QWidget
+
+class Fenetre : public QDialog
 {
     Q_OBJECT
 public:
@@ -35,6 +41,23 @@ public:
 
     bool EstCharge() const { return m_charge; }
     bool EnDechargement() const { return m_dechargement; }
+
+    // The button that Enter presses from any field of the window; nullptr for none. A
+    // window whose main action changes (answer, then generate) sets it at each change.
+    // Enter on a focused button still presses that button.
+    void DefinirBoutonParDefaut(QPushButton* bouton);
+    QPushButton* BoutonParDefaut() const { return m_boutonParDefaut; }
+    // While `champ` has the focus, Enter presses `bouton` rather than the window's default
+    // button (a field with its own action, as the calculator's two boxes).
+    void DefinirBoutonDuChamp(QWidget* champ, QPushButton* bouton);
+
+    // Whether Escape closes the window as its close box does. True unless the window says
+    // otherwise; a window that refuses Escape at times overrides EchapAutorise.
+    void DefinirEchapAutorise(bool autorise) { m_echapAutorise = autorise; }
+    virtual bool EchapAutorise() const { return m_echapAutorise; }
+
+    // Every way of closing a dialog ends here: the query-unload code decides.
+    void done(int resultat) override;
 
     // Coordinates for Placer: twips by default, pixels after EchellePixels.
     void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
@@ -57,13 +80,24 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void Lever();
+    // Runs the query-unload code; true when the window may go.
+    bool Consentir();
+    // The window goes: unload code, out of the registry, deleted once back in the loop.
+    void Liberer();
+    void AppliquerDefaut(QPushButton* bouton);
+
+    QPointer<QPushButton> m_boutonParDefaut;
+    QHash<QObject*, QPointer<QPushButton>> m_boutonsDesChamps;
     bool m_charge = false;
     bool m_dechargement = false;
     bool m_questionEnCours = false;
     bool m_echellePixels = false;
+    bool m_echapAutorise = true;
 };
 
 // Registry of the default instances, by window kind (the class name, e.g. "FClasses").

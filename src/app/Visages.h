@@ -14,4 +14,9 @@ class QWidget;
 namespace Visages {
 // Hidden labels ImaGagne, ImaNeutre, ImaPerdu, in the order of Visage, drawn at `cote`.
 std::array<QLabel*, 3> CreerSources(QWidget* parent, QSize cote);
+// The source that shows `visage`.
+inline QLabel* Source(const std::array<QLabel*, 3>& sources, Visage visage)
+{
+    return sources[static_cast<std::size_t>(visage)];
+}
 } // namespace Visages

@@ -154,8 +154,9 @@ void FCalculatrice::ConstruireEntrees()
     connect(BIpv42Dec, &QPushButton::clicked, this, &FCalculatrice::BIpv42Dec_Click);
     connect(BDec2Ipv4, &QPushButton::clicked, this, &FCalculatrice::BDec2Ipv4_Click);
     // Enter in a box runs its conversion, as its button would.
-    connect(Tipv4, &QLineEdit::returnPressed, this, &FCalculatrice::BIpv42Dec_Click);
-    connect(TDec, &QLineEdit::returnPressed, this, &FCalculatrice::BDec2Ipv4_Click);
+    DefinirBoutonParDefaut(BIpv42Dec);
+    DefinirBoutonDuChamp(Tipv4, BIpv42Dec);
+    DefinirBoutonDuChamp(TDec, BDec2Ipv4);
 }
 
 void FCalculatrice::ConstruireAffichage()

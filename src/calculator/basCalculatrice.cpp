@@ -16,23 +16,6 @@ QString MessageIpv4Incorrect()
     return QStringLiteral("Valeur IPV4 incorrecte, veuillez recommencer");
 }
 
-std::optional<uint32_t> LireEntier(const QString& texte, uint32_t maxi)
-{
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    uint64_t valeur = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        valeur = valeur * 10 + (c.unicode() - u'0');
-        // Leading zeros never make it grow, so any length of them is fine.
-        if (valeur > maxi)
-            return std::nullopt;
-    }
-    return static_cast<uint32_t>(valeur);
-}
-
 std::optional<Etapes> DecimalVersIpv4(const QString& decimal)
 {
     const auto valeur = LireEntier(decimal, 4294967295u);

@@ -26,11 +26,6 @@ struct Etapes
     std::array<QString, 5> BinIpv4;
 };
 
-// A whole number written with plain digits 0-9 only, blanks around allowed, no larger than
-// maxi. Signs, decimal points, exponents, group separators and other scripts' digits are
-// refused; leading zeros are fine ("010" is 10).
-std::optional<uint32_t> LireEntier(const QString& texte, uint32_t maxi);
-
 // Decimal value to dotted address. DecIpv4 and AdresseIpv4 are set; the octets are written
 // as plain digits. Nothing when the text is not a whole number from 0 to 4294967295.
 std::optional<Etapes> DecimalVersIpv4(const QString& decimal);

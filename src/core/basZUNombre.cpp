@@ -1,6 +1,8 @@
 #include "basZUNombre.h"
 #include "Aleatoire.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -121,6 +123,72 @@ QString convertirDouble(const QString& texte, unsigned base)
 }
 
 } // namespace
+
+std::optional<uint32_t> LireEntier(const QString& texte, uint32_t maxi)
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    uint64_t valeur = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+        // Leading zeros never make it grow, so any length of them is fine.
+        if (valeur > maxi)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(valeur);
+}
+
+double LireNombreEnTete(const QString& texte)
+{
+    QString sans;
+    for (QChar c : texte)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            sans += c;
+
+    // Longest prefix of the form [sign] digits [. digits] [exponent].
+    qsizetype i = 0;
+    const qsizetype n = sans.size();
+    auto chiffre = [&](qsizetype k) { return k < n && sans[k] >= u'0' && sans[k] <= u'9'; };
+    if (i < n && (sans[i] == u'+' || sans[i] == u'-'))
+        ++i;
+    const qsizetype debutChiffres = i;
+    while (chiffre(i))
+        ++i;
+    bool desChiffres = i > debutChiffres;
+    if (i < n && sans[i] == u'.') {
+        ++i;
+        while (chiffre(i)) {
+            ++i;
+            desChiffres = true;
+        }
+    }
+    if (!desChiffres)
+        return 0.0;
+    qsizetype fin = i;
+    if (i < n && (sans[i] == u'E' || sans[i] == u'e' || sans[i] == u'D' || sans[i] == u'd')) {
+        qsizetype j = i + 1;
+        if (j < n && (sans[j] == u'+' || sans[j] == u'-'))
+            ++j;
+        if (chiffre(j)) {
+            while (chiffre(j))
+                ++j;
+            fin = j;
+        }
+    }
+    QString nombre = sans.left(fin);
+    nombre.replace(u'D', u'E').replace(u'd', u'e');
+    if (nombre.endsWith(u'.'))
+        nombre.chop(1);
+    bool ok = false;
+    const double valeur = QLocale::c().toDouble(nombre, &ok);
+    if (ok)
+        return valeur;
+    // Out of range for a double: an infinite value, which no range accepts.
+    return nombre.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+}
 
 bool LireDecimal(const QString& texte, double& valeur)
 {

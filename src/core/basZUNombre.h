@@ -8,11 +8,24 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Reads a decimal text the way the converters do: blanks around it are ignored, "." is
 // the decimal point, an exponent is allowed; NaN and infinity are refused. Returns false
 // when the text is not such a number. Windows use it to check an entry first.
 bool LireDecimal(const QString& texte, double& valeur);
+
+// The two ways a typed number is read.
+// The whole text: a whole number written with plain digits 0-9 only, blanks around
+// allowed, no larger than maxi. Signs, decimal points, exponents, group separators and
+// other scripts' digits are refused; leading zeros are fine ("010" is 10). The class
+// exercise's proposed octets and the calculator's entries.
+std::optional<uint32_t> LireEntier(const QString& texte, uint32_t maxi);
+// The number at the start of the text: blanks anywhere are skipped, "." is the decimal
+// point, an exponent (E or D) is allowed, whatever follows is ignored; 0 when the text
+// does not start with a number, an infinite value beyond the range of a double. The
+// table's answers.
+double LireNombreEnTete(const QString& texte);
 
 // Binary digits of a whole number (rounded, halves to even), most significant first,
 // no leading zero. "Erreur" above 2147483647, below 0 or when the text is not a number.

@@ -41,6 +41,8 @@ FRapport::FRapport()
     connect(BEfface, &QPushButton::clicked, this, &FRapport::BEfface_Click);
     connect(BImprim, &QPushButton::clicked, this, &FRapport::BImprim_Click);
     connect(BRetour, &QPushButton::clicked, this, &FRapport::BRetour_Click);
+    // Enter goes back to the table, as Escape does; printing is never one stray key away.
+    DefinirBoutonParDefaut(BRetour);
 
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(BCommentaire);

@@ -72,6 +72,7 @@ void FInfosWeb::ConstruireTextes()
     BWeb->setAccessibleName(QStringLiteral("Rechercher une nouvelle version maintenant"));
     BWeb->setGeometry(185, 205, 100, 32);
     connect(BWeb, &QPushButton::clicked, this, &FInfosWeb::BWeb_Click);
+    DefinirBoutonParDefaut(BWeb);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));

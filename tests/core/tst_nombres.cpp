@@ -42,6 +42,10 @@ private slots:
     void decouperAdresse_data();
     void decouperAdresse();
     void decouperAdresseDansSaPropreSource();
+    void lireEntier_data();
+    void lireEntier();
+    void lireNombreEnTete_data();
+    void lireNombreEnTete();
     void nombreAleatoire_data();
     void nombreAleatoire();
     void nombreAleatoireReensemenceAZero();
@@ -286,6 +290,74 @@ void TstNombres::decouperAdresseDansSaPropreSource()
     QString o2, o3, o4;
     DecouperAdresse(texte, texte, o2, o3, o4);
     QCOMPARE((QStringList{texte, o2, o3, o4}), (QStringList{"10", "20", "30", "40"}));
+}
+
+// The whole text must be the number: the class exercise's octets and the calculator.
+void TstNombres::lireEntier_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<uint>("maxi");
+    QTest::addColumn<bool>("lu");
+    QTest::addColumn<uint>("valeur");
+    QTest::newRow("octet") << "192" << 255u << true << 192u;
+    QTest::newRow("blancs autour") << " \t12 " << 255u << true << 12u;
+    QTest::newRow("zéros en tête") << "0000000000000000000010" << 255u << true << 10u;
+    QTest::newRow("à la borne") << "255" << 255u << true << 255u;
+    QTest::newRow("au-delà de la borne") << "256" << 255u << false << 0u;
+    QTest::newRow("32 bits") << "4294967295" << 4294967295u << true << 4294967295u;
+    QTest::newRow("au-delà de 32 bits") << "4294967296" << 4294967295u << false << 0u;
+    QTest::newRow("très long") << "99999999999999999999999" << 4294967295u << false << 0u;
+    QTest::newRow("vide") << "" << 255u << false << 0u;
+    QTest::newRow("blancs seuls") << "   " << 255u << false << 0u;
+    QTest::newRow("blanc au milieu") << "1 2" << 255u << false << 0u;
+    QTest::newRow("suivi de texte") << "5abc" << 255u << false << 0u;
+    QTest::newRow("signe plus") << "+1" << 255u << false << 0u;
+    QTest::newRow("signe moins") << "-1" << 255u << false << 0u;
+    QTest::newRow("décimale") << "1.0" << 255u << false << 0u;
+    QTest::newRow("exposant") << "1e2" << 255u << false << 0u;
+    QTest::newRow("chiffres arabes") << QStringLiteral("\u0661\u0662") << 255u << false << 0u;
+    QTest::newRow("chiffres pleine chasse") << QStringLiteral("\uFF11") << 255u << false << 0u;
+}
+
+void TstNombres::lireEntier()
+{
+    QFETCH(QString, texte);
+    QFETCH(uint, maxi);
+    QFETCH(bool, lu);
+    QFETCH(uint, valeur);
+    const std::optional<uint32_t> resultat = LireEntier(texte, maxi);
+    QCOMPARE(resultat.has_value(), lu);
+    if (lu)
+        QCOMPARE(*resultat, valeur);
+}
+
+// The number at the start of the text: the table's answers.
+void TstNombres::lireNombreEnTete_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("valeur");
+    QTest::newRow("entier") << "12" << 12.0;
+    QTest::newRow("blancs partout") << " 1 2 " << 12.0;
+    QTest::newRow("décimale") << "2.5" << 2.5;
+    QTest::newRow("virgule arrête") << "2,5" << 2.0;
+    QTest::newRow("suivi de texte") << "5abc" << 5.0;
+    QTest::newRow("texte") << "abc" << 0.0;
+    QTest::newRow("vide") << "" << 0.0;
+    QTest::newRow("signe") << "-3" << -3.0;
+    QTest::newRow("point seul") << "." << 0.0;
+    QTest::newRow("point initial") << ".5" << 0.5;
+    QTest::newRow("point final") << "3." << 3.0;
+    QTest::newRow("exposant") << "1e1" << 10.0;
+    QTest::newRow("exposant sans chiffre") << "4e" << 4.0;
+    QTest::newRow("exposant D") << "1d2" << 100.0;
+    QTest::newRow("trop grand") << "1e999" << double(HUGE_VAL);
+}
+
+void TstNombres::lireNombreEnTete()
+{
+    QFETCH(QString, texte);
+    QFETCH(double, valeur);
+    QCOMPARE(LireNombreEnTete(texte), valeur);
 }
 
 void TstNombres::nombreAleatoire_data()

@@ -1,7 +1,6 @@
 #include "FClasses.h"
 #include "Controles.h"
 #include "Dialogues.h"
-#include "FPrincipal.h"
 #include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-constexpr int IntervalleGenerateur = 5; // ms
 constexpr int CoteVisage = 96;           // pixels
 const QColor RougeErreur(255, 0, 0);
 const QColor BleuSolution(0, 0, 128);
@@ -41,13 +39,6 @@ const QString& TexteOctet(int16_t octet)
         return t;
     }();
     return textes[static_cast<uint8_t>(octet)];
-}
-
-void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
-{
-    QPalette p = controle->palette();
-    p.setColor(role, couleur);
-    controle->setPalette(p);
 }
 
 // The colour of a frame's inside as the style paints it (Fusion tints it a little darker
@@ -115,6 +106,7 @@ QFont PoliceOctet(const QFont& base)
 } // namespace
 
 FClasses::FClasses()
+    : FExercice(false)
 {
     setWindowTitle(QStringLiteral("Les classes IP"));
     setWindowIcon(Images::Icone(QStringLiteral("coeur")));
@@ -124,11 +116,9 @@ FClasses::FClasses()
     ConstruireBoutons();
     Disposer();
 
-    Timer1 = new Minuterie(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->DefinirActive(false);
-    Timer1->DefinirIntervalle(IntervalleGenerateur);
-    connect(Timer1, &Minuterie::Tic, this, &FClasses::Timer1_Timer);
+    DefinirCycle(bCommencer, bArreter, BReponse, BRetour);
+    DefinirCompteurs(LNombreExo, LNombreErreur);
+    DefinirVisages(ImaVisage, {ImaGagne, ImaNeutre, ImaPerdu}, Visage::Perdu);
 }
 
 void FClasses::ConstruireSujet()
@@ -235,7 +225,7 @@ void FClasses::ConstruireSolution()
 {
     LSolution = new QLabel(QStringLiteral("La solution était ..."), this);
     LSolution->setObjectName(QStringLiteral("LSolution"));
-    Colorer(LSolution, QPalette::WindowText, RougeErreur);
+    Controles::Colorer(LSolution, QPalette::WindowText, RougeErreur);
     LSolution->hide();
 
     QLabel** solutions[] = {&LSolClasse, &LSolType, &LSolMasque};
@@ -249,8 +239,8 @@ void FClasses::ConstruireSolution()
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumHeight(fontMetrics().height() + 8);
         l->setAutoFillBackground(true);
-        Colorer(l, QPalette::WindowText, BleuSolution);
-        Colorer(l, QPalette::Window, FaceBouton());
+        Controles::Colorer(l, QPalette::WindowText, BleuSolution);
+        Controles::Colorer(l, QPalette::Window, FaceBouton());
         l->hide();
         *solutions[i] = l;
     }
@@ -286,10 +276,6 @@ void FClasses::ConstruireBoutons()
     BReponse->setEnabled(false);
     BRetour = Controles::Bouton(this, "BRetour", QStringLiteral("&Retour"),
                                 QStringLiteral("Retour au menu principal"));
-    connect(bCommencer, &QPushButton::clicked, this, &FClasses::Bcommencer_Click);
-    connect(bArreter, &QPushButton::clicked, this, &FClasses::bArreter_Click);
-    connect(BReponse, &QPushButton::clicked, this, &FClasses::BReponse_Click);
-    connect(BRetour, &QPushButton::clicked, this, &FClasses::BRetour_Click);
 }
 
 void FClasses::Disposer()
@@ -359,6 +345,7 @@ void FClasses::OptMode_Click(int index)
     Fsujet->setVisible(index == 1);
     bCommencer->hide();
     bArreter->show();
+    DefinirBoutonParDefaut(bArreter);
     FPropose->setVisible(Fsujet->isHidden());
     if (index != 1) {
         for (int k = 1; k <= 4; ++k)
@@ -370,9 +357,8 @@ void FClasses::OptClasse_Click(int index) { m_modele.ClasseChoisie = static_cast
 void FClasses::OptType_Click(int index) { m_modele.TypeChoisi = static_cast<int16_t>(index); }
 void FClasses::OptMasque_Click(int index) { m_modele.MasqueChoisi = static_cast<int16_t>(index); }
 
-void FClasses::Timer1_Timer()
+void FClasses::AfficherSujet()
 {
-    m_modele.Animer();
     if (m_modele.ModeCourant() == ModeleClasses::Decoder) {
         for (int k = 1; k <= 4; ++k)
             LOctet[k]->setText(TexteOctet(OctetCourant[k]));
@@ -383,11 +369,8 @@ void FClasses::Timer1_Timer()
     }
 }
 
-void FClasses::bArreter_Click()
+void FClasses::SujetTire()
 {
-    BReponse->setEnabled(true);
-    Timer1->DefinirActive(false);
-    m_modele.TirerExercice();
     const bool decoder = m_modele.ModeCourant() == ModeleClasses::Decoder;
     if (decoder) {
         for (int k = 1; k <= 4; ++k)
@@ -405,9 +388,6 @@ void FClasses::bArreter_Click()
             LSolution->show();
         }
     }
-    bCommencer->show();
-    bCommencer->setEnabled(false);
-    bArreter->hide();
     LSolClasse->hide();
     LSolType->hide();
     LSolMasque->hide();
@@ -427,14 +407,10 @@ void FClasses::bArreter_Click()
         TOctet[1]->setFocus();
 }
 
-void FClasses::Bcommencer_Click()
+void FClasses::ViderReponse()
 {
-    bArreter->show();
-    bCommencer->hide();
-    BReponse->setEnabled(false);
-    Timer1->DefinirActive(true);
     for (QLabel* l : {LSolMasque, LSolClasse, LSolType}) {
-        Colorer(l, QPalette::Window, FaceBouton());
+        Controles::Colorer(l, QPalette::Window, FaceBouton());
         l->hide();
     }
     LSolution->hide();
@@ -443,52 +419,34 @@ void FClasses::Bcommencer_Click()
         for (int k = 1; k <= 4; ++k)
             TOctet[k]->clear();
     }
-    bArreter->setFocus();
 }
 
-void FClasses::BReponse_Click()
+QStringList FClasses::LireReponse() const
 {
-    QPointer<FClasses> moi(this);
-    if (m_modele.ModeCourant() == ModeleClasses::Decoder)
-        RepondreDecoder();
-    else
-        RepondreProposer();
-    if (!moi)
-        return;
-    AfficheImage();
-    BReponse->setEnabled(false);
-    LNombreExo->setText(QStringLiteral("Nombre d'exercices : ") + QString::number(m_modele.NbExercices));
-    LNombreErreur->setText(QStringLiteral("Nombre d'erreurs : ") + QString::number(m_modele.NbErreurs));
-    bCommencer->setFocus();
-
-    if (m_modele.SerieTerminee()) {
-        AnnoncerFinDevoir(m_modele.TerminerDevoir());
-        if (moi)
-            BRetour_Click();
+    QStringList champs;
+    if (m_modele.ModeCourant() == ModeleClasses::Decoder) {
+        for (int16_t choix : {m_modele.ClasseChoisie, m_modele.TypeChoisi, m_modele.MasqueChoisi})
+            champs << QString::number(choix);
+    } else {
+        for (int k = 1; k <= 4; ++k)
+            champs << TOctet[k]->text();
     }
+    return champs;
 }
 
-void FClasses::RepondreDecoder()
+void FClasses::AfficherCorrection(const Correction& correction)
 {
-    ActiverChoix(false);
-    bCommencer->setEnabled(true);
-    // In an exam the labels were never filled: they show no text, but a wrong item still
-    // turns red.
-    LSolClasse->show();
-    LSolType->show();
-    LSolMasque->show();
-    const ModeleClasses::Correction c = m_modele.RepondreDecoder();
-    AfficherSolutions(c.classeJuste, c.typeJuste, c.masqueJuste);
-}
-
-void FClasses::RepondreProposer()
-{
-    bCommencer->setEnabled(true);
-    std::array<QString, 4> textes;
-    for (int k = 1; k <= 4; ++k)
-        textes[k - 1] = TOctet[k]->text();
-    const ModeleClasses::Correction c = m_modele.RepondreProposer(textes);
-    if (c.rejetee) {
+    if (m_modele.ModeCourant() == ModeleClasses::Decoder) {
+        ActiverChoix(false);
+        // In an exam the labels were never filled: they show no text, but a wrong item
+        // still turns red.
+        LSolClasse->show();
+        LSolType->show();
+        LSolMasque->show();
+        MarquerFausses({LSolClasse, LSolType, LSolMasque}, correction, QPalette::Window);
+        return;
+    }
+    if (correction.rejetee) {
         Dialogues::AfficherMessage(QStringLiteral("ce n'est pas une adresse IP"), 2,
                                    QStringLiteral("donc c'est compté pour 3 ERREURS"), QString());
         return;
@@ -502,33 +460,24 @@ void FClasses::RepondreProposer()
         LSolMasque->setText(LibelleMasque(MasqueCourant));
         LSolClasse->show();
         LSolType->show();
-        AfficherSolutions(c.classeJuste, c.typeJuste, true);
+        MarquerFausses({LSolClasse, LSolType}, correction, QPalette::Window);
     }
 }
 
-void FClasses::AfficherSolutions(bool classe, bool type, bool masque)
+void FClasses::TerminerSerie()
 {
-    const std::pair<QLabel*, bool> items[] = {{LSolClasse, classe}, {LSolType, type}, {LSolMasque, masque}};
-    for (const auto& [label, juste] : items) {
-        if (!juste)
-            Colorer(label, QPalette::Window, RougeErreur);
-    }
+    AnnoncerFinDevoir(m_modele.TerminerDevoir());
 }
 
-void FClasses::AfficheImage()
+void FClasses::DecrireVisage(QLabel* vue, QLabel* source, Visage visage)
 {
-    m_visage = m_modele.VisageDeLaNote();
-    QLabel* source = ImaPerdu;
+    Q_UNUSED(source)
     QString description = QStringLiteral("Réponse fausse");
-    if (m_visage == Visage::Gagne) {
-        source = ImaGagne;
+    if (visage == Visage::Gagne)
         description = QStringLiteral("Réponse juste");
-    } else if (m_visage == Visage::Neutre) {
-        source = ImaNeutre;
+    else if (visage == Visage::Neutre)
         description = QStringLiteral("Réponse à moitié juste");
-    }
-    ImaVisage->setPixmap(source->pixmap());
-    ImaVisage->setAccessibleDescription(description);
+    vue->setAccessibleDescription(description);
 }
 
 void FClasses::ViderFrame()
@@ -556,12 +505,7 @@ void FClasses::AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin)
                       QStringLiteral("Information"), fin.informations);
 }
 
-void FClasses::BRetour_Click()
-{
-    Decharger();
-}
-
-void FClasses::Form_QueryUnload(bool&)
+void FClasses::Form_QueryUnload(bool& annuler)
 {
     // Any close of an exam that has not been stored is an early end, the tenth exercise
     // drawn but not answered included: every exam leaves its result file.
@@ -572,5 +516,5 @@ void FClasses::Form_QueryUnload(bool&)
         if (!FinDeSession::EnCours())
             AnnoncerFinDevoir(fin);
     }
-    FPrincipal::Revenir();
+    FExercice::Form_QueryUnload(annuler);
 }

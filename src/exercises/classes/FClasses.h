@@ -4,7 +4,7 @@
 // training or as a marked exam of ten exercises. The grading lives in ModeleClasses; this
 // window reads the controls into it and shows its results.
 
-#include "Fenetre.h"
+#include "FExercice.h"
 #include "ModeleClasses.h"
 
 #include <array>
@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class FClasses : public Fenetre
+class FClasses : public FExercice
 {
     Q_OBJECT
 public:
@@ -28,19 +28,24 @@ public:
     void OptClasse_Click(int index);
     void OptType_Click(int index);
     void OptMasque_Click(int index);
-    void Timer1_Timer();
-    void bArreter_Click();
-    void Bcommencer_Click();
-    void BReponse_Click();
-    void BRetour_Click();
 
     const ModeleClasses& Modele() const { return m_modele; }
-    Visage VisageAffiche() const { return m_visage; }
-    Minuterie* Timer1 = nullptr;
+
+    // Closing an exam early costs 1000 errors: never by a stray Escape.
+    bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
 
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& annuler) override;
+
+    ModeleExercice& ModeleDuCycle() override { return m_modele; }
+    void AfficherSujet() override;
+    void SujetTire() override;
+    QStringList LireReponse() const override;
+    void AfficherCorrection(const Correction& correction) override;
+    void ViderReponse() override;
+    void TerminerSerie() override;
+    void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
 
 private:
     void ConstruireSujet();
@@ -53,17 +58,12 @@ private:
                                 void (FClasses::*clic)(int));
 
     void ViderFrame();
-    void AfficheImage();
-    void RepondreDecoder();
-    void RepondreProposer();
     // Shows the end of an exam: a warning when the file could not be written, then the
     // message for the candidate.
     void AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin);
     void ActiverChoix(bool actif);
-    void AfficherSolutions(bool classe, bool type, bool masque);
 
     ModeleClasses m_modele;
-    Visage m_visage = Visage::Perdu;
 
     QGroupBox* Fsujet = nullptr;
     std::array<QLabel*, 5> LOctet{};

@@ -19,22 +19,6 @@ QString nombre(int n)
     return QString::number(n);
 }
 
-// Digits only once the blanks around are gone; the value is capped so that a long run of
-// digits cannot overflow.
-bool lireOctet(const QString& texte, int& valeur)
-{
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
-        return false;
-    valeur = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9')
-            return false;
-        valeur = std::min(valeur * 10 + (c.unicode() - u'0'), 1000);
-    }
-    return true;
-}
-
 bool interditDansUnNom(QChar c)
 {
     static const QString interdits = QStringLiteral("<>:\"/\\|?*");
@@ -122,15 +106,8 @@ ModeleClasses::Correction ModeleClasses::RepondreDecoder()
 
 bool ModeleClasses::VerifierOctets(const std::array<QString, 4>& textes)
 {
-    bool valide = true;
-    for (const QString& texte : textes) {
-        int valeur = 0;
-        if (!lireOctet(texte, valeur))
-            return false;
-        if (valeur > 255)
-            valide = false;
-    }
-    return valide;
+    return std::all_of(textes.begin(), textes.end(),
+                       [](const QString& texte) { return LireEntier(texte, 255).has_value(); });
 }
 
 ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QString, 4>& textes)
@@ -148,11 +125,8 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
         return c;
     }
 
-    for (int k = 1; k <= 4; ++k) {
-        int valeur = 0;
-        lireOctet(textes[k - 1], valeur);
-        OctetCourant[k] = static_cast<int16_t>(valeur);
-    }
+    for (int k = 1; k <= 4; ++k)
+        OctetCourant[k] = static_cast<int16_t>(*LireEntier(textes[k - 1], 255));
     AnalyserAdresse();
     if (Devoir()) {
         JournalExercices += QStringLiteral("Vous avez proposé l'adresse : ") + AdresseCourante() + CRLF
@@ -264,4 +238,36 @@ QString ModeleClasses::AvertissementEcriture(const QString& fichier)
     return QStringLiteral("Le devoir n'a pas pu être enregistré dans le fichier :") + CRLF
         + QDir::toNativeSeparators(fichier) + CRLF + CRLF
         + QStringLiteral("Prévenez votre enseignant avant de quitter le poste.");
+}
+
+::Correction ModeleClasses::Verifier(const QStringList& champs)
+{
+    const int16_t avant = NbErreurs;
+    ::Correction c;
+    if (m_mode == Decoder) {
+        ClasseChoisie = static_cast<int16_t>(champs.value(0).toInt());
+        TypeChoisi = static_cast<int16_t>(champs.value(1).toInt());
+        MasqueChoisi = static_cast<int16_t>(champs.value(2).toInt());
+        const Correction r = RepondreDecoder();
+        c.justes = {r.classeJuste, r.typeJuste, r.masqueJuste};
+    } else {
+        std::array<QString, 4> textes;
+        for (std::size_t k = 0; k < textes.size(); ++k)
+            textes[k] = champs.value(qsizetype(k));
+        const Correction r = RepondreProposer(textes);
+        c.rejetee = r.rejetee;
+        c.justes = {r.classeJuste, r.typeJuste};
+    }
+    c.erreurs = static_cast<int16_t>(NbErreurs - avant);
+    return c;
+}
+
+QString ModeleClasses::TexteExercices() const
+{
+    return QStringLiteral("Nombre d'exercices : ") + QString::number(NbExercices);
+}
+
+QString ModeleClasses::TexteErreurs() const
+{
+    return QStringLiteral("Nombre d'erreurs : ") + QString::number(NbErreurs);
 }

@@ -7,12 +7,13 @@
 // candidate's name and the exam log are the program-wide globals that the main window
 // sets before it opens the exercise.
 
+#include "ModeleExercice.h"
 #include "Visage.h"
 #include <QString>
 #include <array>
 #include <cstdint>
 
-class ModeleClasses
+class ModeleClasses : public ModeleExercice
 {
 public:
     enum Mode : int16_t { Decoder = 1, Proposer = 2 };
@@ -41,7 +42,7 @@ public:
 
     // One step of the generator, nothing logged: a random address (decode), or a random
     // class and type with the default mask of the class (propose).
-    void Animer();
+    void Animer() override;
     // "&Arrêter": draws the exercise; in an exam the log receives the address (decode)
     // or the request (propose, written by the address core).
     void TirerExercice();
@@ -68,7 +69,20 @@ public:
     Visage VisageDeLaNote() const;
 
     // After an answer: the tenth answer of an exam ends it.
-    bool SerieTerminee() const;
+    bool SerieTerminee() const override;
+
+    // The exercise's cycle. The exercise is counted when it is drawn (Tirer), and the
+    // drawn address is already classified (Resoudre does nothing). Verifier takes the
+    // ticked class, type and mask numbers (decode) or the four typed octets (propose);
+    // its fields are the class, the type and, when decoding, the mask.
+    void Tirer() override { TirerExercice(); }
+    void Resoudre() override {}
+    ::Correction Verifier(const QStringList& champs) override;
+    int16_t Exercices() const override { return NbExercices; }
+    int16_t Erreurs() const override { return NbErreurs; }
+    QString TexteExercices() const override;
+    QString TexteErreurs() const override;
+    Visage VisageDeLaReponse() const override { return VisageDeLaNote(); }
     // An exam that has not been stored yet: closing the window now is an early end.
     bool DevoirEnCours() const;
 

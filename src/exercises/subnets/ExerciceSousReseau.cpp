@@ -172,3 +172,23 @@ QString ExerciceSousReseau::TexteNombreErreurs() const
 {
     return QStringLiteral("Nombre d'erreurs : ") + QString::number(NbErreurs);
 }
+
+Correction ExerciceSousReseau::Verifier(const QStringList& champs)
+{
+    ReponseSousReseau reponse;
+    reponse.NbSousReseau = champs.value(0);
+    for (int i = 1; i <= 4; ++i) {
+        reponse.srOctet[i] = champs.value(i);
+        reponse.broadcastOctet[i] = champs.value(4 + i);
+    }
+    CompterExercice();
+    const CorrectionSousReseau r = CorrectionSR(reponse);
+    Correction c;
+    c.justes << !r.NbSousReseauFaux;
+    for (int i = 1; i <= 4; ++i)
+        c.justes << !r.srOctetFaux[i];
+    for (int i = 1; i <= 4; ++i)
+        c.justes << !r.broadcastOctetFaux[i];
+    c.erreurs = r.Erreurs;
+    return c;
+}

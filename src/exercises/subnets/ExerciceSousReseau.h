@@ -8,6 +8,7 @@
 // binary. Arrays keep the program's numbering: index 1 is the leftmost octet, element 0
 // is unused.
 
+#include "ModeleExercice.h"
 #include "Visage.h"
 #include <QString>
 
@@ -32,7 +33,7 @@ struct CorrectionSousReseau
     int16_t Erreurs = 0;
 };
 
-class ExerciceSousReseau
+class ExerciceSousReseau : public ModeleExercice
 {
 public:
     using Octets = std::array<int16_t, 5>;
@@ -92,6 +93,19 @@ public:
     Textes SolsrOctetBin;
     Textes SolBroadcastOctet;
     Textes SolBroadcastOctetBin;
+
+    // The exercise's cycle. The exercise is counted when it is corrected. Verifier takes
+    // the nine answers in the order of ReponseSousReseau (count, subnet octets 1 to 4,
+    // broadcast octets 1 to 4) and marks them in that order.
+    void Animer() override { GenerationAdresseReseau(); }
+    void Tirer() override { GenerationAdresseReseau(); }
+    void Resoudre() override { RemplirSolution(); }
+    Correction Verifier(const QStringList& champs) override;
+    int16_t Exercices() const override { return NbExercices; }
+    int16_t Erreurs() const override { return NbErreurs; }
+    QString TexteExercices() const override { return TexteNombreExercices(); }
+    QString TexteErreurs() const override { return TexteNombreErreurs(); }
+    Visage VisageDeLaReponse() const override { return VisageDeNote(Note); }
 
     // Counters of the window's life and the score of the last corrected exercise.
     // They stop at 32767 rather than turn negative (Compteurs.h).

@@ -1,5 +1,4 @@
 #include "FSousReseau.h"
-#include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
 #include "basZUPresentation.h"
@@ -18,14 +17,11 @@
 
 namespace {
 
-constexpr int kIntervalleGenerateur = 5; // ms
 constexpr int kCoteVisage = 64;          // pixels
 // The subject, the answers and the solution stand in three blocks with the same inner
 // margins and the same octet width, so that their four octet columns line up.
 constexpr int kMarge = 9;
 
-const QColor kBlanc(255, 255, 255);
-const QColor kRouge(255, 0, 0);
 
 QFont policeMachine(const QFont& base)
 {
@@ -68,13 +64,6 @@ QLineEdit* boite(QWidget* parent, const QString& nom, const QString& accessible,
     if (lectureSeule)
         t->setFocusPolicy(Qt::ClickFocus);
     return t;
-}
-
-void colorer(QLineEdit* t, const QColor& fond)
-{
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, fond);
-    t->setPalette(p);
 }
 
 int largeurOctet(const QFont& machine)
@@ -133,7 +122,9 @@ QString numero(int i)
 
 } // namespace
 
+// The generator runs from the start: the window opens on a flicker of addresses.
 FSousReseau::FSousReseau()
+    : FExercice(true)
 {
     setWindowTitle(QStringLiteral("Les Sous-réseaux"));
     setWindowIcon(Images::Icone(QStringLiteral("reseau")));
@@ -160,10 +151,9 @@ FSousReseau::FSousReseau()
     setTabOrder(bArreter, Bcommencer);
     setTabOrder(Bcommencer, BRetour);
 
-    // The generator runs from the start: the window opens on a flicker of addresses.
-    Timer1 = new Minuterie(this);
-    Timer1->DefinirIntervalle(kIntervalleGenerateur);
-    connect(Timer1, &Minuterie::Tic, this, &FSousReseau::Timer1_Timer);
+    DefinirCycle(Bcommencer, bArreter, BReponse, BRetour);
+    DefinirCompteurs(LNombreExo, LNombreErreur);
+    DefinirVisages(ImaVisage, {ImaGagne, ImaNeutre, ImaPerdu}, Visage::Gagne);
 
     setFixedSize(sizeHint());
 }
@@ -237,7 +227,7 @@ QWidget* FSousReseau::ConstruireReponses()
            TbroadcastOctet, true);
     for (QLineEdit* t : {TNbSousReseau, TsrOctet[1], TsrOctet[2], TsrOctet[3], TsrOctet[4], TbroadcastOctet[1],
                          TbroadcastOctet[2], TbroadcastOctet[3], TbroadcastOctet[4]})
-        colorer(t, kBlanc);
+        Marquer(t, true);
     return cadre;
 }
 
@@ -333,10 +323,6 @@ QWidget* FSousReseau::ConstruireColonneDroite()
     pile->addWidget(BRetour);
     Bcommencer->hide();
 
-    connect(Bcommencer, &QPushButton::clicked, this, &FSousReseau::Bcommencer_Click);
-    connect(bArreter, &QPushButton::clicked, this, &FSousReseau::bArreter_Click);
-    connect(BReponse, &QPushButton::clicked, this, &FSousReseau::BReponse_Click);
-    connect(BRetour, &QPushButton::clicked, this, &FSousReseau::BRetour_Click);
 
     // A fresh window greets the learner with the winning face.
     ImaVisage->setPixmap(ImaGagne->pixmap());
@@ -350,27 +336,15 @@ void FSousReseau::Form_Load()
     BReponse->setEnabled(false);
 }
 
-void FSousReseau::Form_QueryUnload(bool& annuler)
+void FSousReseau::AfficherSujet()
 {
-    Q_UNUSED(annuler)
-    FPrincipal::Revenir();
-}
-
-void FSousReseau::Timer1_Timer()
-{
-    GenerationAdresseReseau();
-}
-
-void FSousReseau::GenerationAdresseReseau()
-{
-    m_exercice.GenerationAdresseReseau();
     for (int i = 1; i <= 4; ++i)
         LOctet[i]->setText(QString::number(m_exercice.AdresseReseau[i]));
 }
 
-void FSousReseau::RemplirSolution()
+void FSousReseau::SujetTire()
 {
-    m_exercice.RemplirSolution();
+    AfficherSujet();
     const ExerciceSousReseau& e = m_exercice;
     LClasse->setText(QString::number(e.Classe));
     TSolNbSousReseau->setText(e.SolNbSousReseau);
@@ -381,90 +355,53 @@ void FSousReseau::RemplirSolution()
         TsolBroadcastOctet[i]->setText(e.SolBroadcastOctet[i]);
         TsolBroadcastOctetBin[i]->setText(e.SolBroadcastOctetBin[i]);
     }
-}
-
-void FSousReseau::Bcommencer_Click()
-{
-    Timer1->DefinirActive(true);
-    Bcommencer->hide();
-    bArreter->show();
-    FSolution->hide();
-    BReponse->setEnabled(false);
-    LNumSR1->clear();
-    LNumSR2->clear();
-    TNbSousReseau->clear();
-    colorer(TNbSousReseau, kBlanc);
-    for (int i = 1; i <= 4; ++i) {
-        LMasque[i]->clear();
-        TsrOctet[i]->clear();
-        colorer(TsrOctet[i], kBlanc);
-        TbroadcastOctet[i]->clear();
-        colorer(TbroadcastOctet[i], kBlanc);
-    }
-}
-
-void FSousReseau::bArreter_Click()
-{
-    Timer1->DefinirActive(false);
-    Bcommencer->show();
-    Bcommencer->setEnabled(false);
-    bArreter->hide();
-    BReponse->setEnabled(true);
-    // The exercise rests on a fresh draw, not on the last address of the flicker.
-    GenerationAdresseReseau();
-    RemplirSolution();
-    LNumSR1->setText(QString::number(m_exercice.NumSousReseau));
+    LNumSR1->setText(QString::number(e.NumSousReseau));
     LNumSR2->setText(LNumSR1->text());
     TNbSousReseau->setFocus();
 }
 
-void FSousReseau::BReponse_Click()
+QList<QLineEdit*> FSousReseau::ChampsReponse() const
 {
-    Bcommencer->setEnabled(true);
-    BReponse->setEnabled(false);
+    QList<QLineEdit*> champs{TNbSousReseau};
+    for (int i = 1; i <= 4; ++i)
+        champs << TsrOctet[i];
+    for (int i = 1; i <= 4; ++i)
+        champs << TbroadcastOctet[i];
+    return champs;
+}
+
+QStringList FSousReseau::LireReponse() const
+{
+    QStringList textes;
+    for (const QLineEdit* t : ChampsReponse())
+        textes << t->text();
+    return textes;
+}
+
+void FSousReseau::AfficherCorrection(const Correction& correction)
+{
     FSolution->show();
-    m_exercice.CompterExercice();
-    CorrectionSR();
-    LNombreExo->setText(m_exercice.TexteNombreExercices());
-    LNombreErreur->setText(m_exercice.TexteNombreErreurs());
-    AfficheImage();
-    Bcommencer->setFocus();
+    const QList<QLineEdit*> champs = ChampsReponse();
+    MarquerFausses(QList<QWidget*>(champs.begin(), champs.end()), correction);
 }
 
-void FSousReseau::CorrectionSR()
+void FSousReseau::ViderReponse()
 {
-    ReponseSousReseau reponse;
-    reponse.NbSousReseau = TNbSousReseau->text();
-    for (int i = 1; i <= 4; ++i) {
-        reponse.srOctet[i] = TsrOctet[i]->text();
-        reponse.broadcastOctet[i] = TbroadcastOctet[i]->text();
-    }
-    const CorrectionSousReseau c = m_exercice.CorrectionSR(reponse);
-    if (c.NbSousReseauFaux)
-        colorer(TNbSousReseau, kRouge);
-    for (int i = 1; i <= 4; ++i) {
-        if (c.srOctetFaux[i])
-            colorer(TsrOctet[i], kRouge);
-        if (c.broadcastOctetFaux[i])
-            colorer(TbroadcastOctet[i], kRouge);
+    FSolution->hide();
+    LNumSR1->clear();
+    LNumSR2->clear();
+    for (int i = 1; i <= 4; ++i)
+        LMasque[i]->clear();
+    for (QLineEdit* t : ChampsReponse()) {
+        t->clear();
+        Marquer(t, true);
     }
 }
 
-void FSousReseau::AfficheImage()
+void FSousReseau::DecrireVisage(QLabel* vue, QLabel* source, Visage visage)
 {
-    QLabel* source = ImaGagne;
-    switch (ExerciceSousReseau::VisageDeNote(m_exercice.Note)) {
-    case ExerciceSousReseau::Visage::Gagne: source = ImaGagne; break;
-    case ExerciceSousReseau::Visage::Neutre: source = ImaNeutre; break;
-    case ExerciceSousReseau::Visage::Perdu: source = ImaPerdu; break;
-    }
-    ImaVisage->setPixmap(source->pixmap());
-    ImaVisage->setAccessibleName(source->accessibleName());
-}
-
-void FSousReseau::BRetour_Click()
-{
-    Decharger();
+    Q_UNUSED(visage)
+    vue->setAccessibleName(source->accessibleName());
 }
 
 void FSousReseau::mnu_full_Click()

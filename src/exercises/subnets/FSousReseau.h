@@ -5,7 +5,7 @@
 // answers.
 
 #include "ExerciceSousReseau.h"
-#include "Fenetre.h"
+#include "FExercice.h"
 
 class QAction;
 class QGroupBox;
@@ -14,7 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-class FSousReseau : public Fenetre
+class FSousReseau : public FExercice
 {
     Q_OBJECT
 public:
@@ -22,18 +22,18 @@ public:
 
     ExerciceSousReseau& Modele() { return m_exercice; }
 
-    void Timer1_Timer();
-    void Bcommencer_Click();
-    void bArreter_Click();
-    void BReponse_Click();
-    void BRetour_Click();
     void mnu_full_Click();
-
-    Minuterie* Timer1 = nullptr;
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& annuler) override;
+
+    ModeleExercice& ModeleDuCycle() override { return m_exercice; }
+    void AfficherSujet() override;
+    void SujetTire() override;
+    QStringList LireReponse() const override;
+    void AfficherCorrection(const Correction& correction) override;
+    void ViderReponse() override;
+    void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
 
 private:
     void ConstruireMenus();
@@ -42,10 +42,8 @@ private:
     QWidget* ConstruireSolution();
     QWidget* ConstruireColonneDroite();
 
-    void GenerationAdresseReseau();
-    void RemplirSolution();
-    void CorrectionSR();
-    void AfficheImage();
+    // The nine answer boxes in the order the exercise corrects them.
+    QList<QLineEdit*> ChampsReponse() const;
 
     ExerciceSousReseau m_exercice;
 

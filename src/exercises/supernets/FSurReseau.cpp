@@ -1,7 +1,6 @@
 #include "FSurReseau.h"
 #include "Controles.h"
 #include "Dialogues.h"
-#include "FPrincipal.h"
 #include "Images.h"
 #include "Visages.h"
 #include "basZUPresentation.h"
@@ -17,8 +16,6 @@
 
 namespace {
 
-const QColor kBlanc(255, 255, 255);
-const QColor kRouge(255, 0, 0);
 constexpr int kCoteVisage = 48;
 
 QString NomIndice(const char* nom, int i)
@@ -69,13 +66,6 @@ QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte)
     return l;
 }
 
-void Colorier(QLineEdit* t, const QColor& couleur)
-{
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, couleur); // every colour group: the mark stays once disabled
-    t->setPalette(p);
-}
-
 template<class Case>
 void RangerOctets(QGridLayout* grille, int ligne, int colonne, const std::array<Case*, 4>& cases)
 {
@@ -86,6 +76,7 @@ void RangerOctets(QGridLayout* grille, int ligne, int colonne, const std::array<
 } // namespace
 
 FSurReseau::FSurReseau()
+    : FExercice(true)
 {
     setWindowTitle(QStringLiteral("Les sur-réseaux (SUPERnet)"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -96,10 +87,9 @@ FSurReseau::FSurReseau()
     ConstruireCompteurs();
     Disposer();
 
-    Timer1 = new Minuterie(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->DefinirIntervalle(5);
-    connect(Timer1, &Minuterie::Tic, this, &FSurReseau::Timer1_Timer);
+    DefinirCycle(Bcommencer, bArreter, BReponse, BRetour);
+    DefinirCompteurs(LNombreExo, LNombreErreur);
+    DefinirVisages(ImaVisage, {ImaGagne, ImaNeutre, ImaPerdu}, Visage::Gagne);
 }
 
 void FSurReseau::ConstruireSujet()
@@ -141,7 +131,7 @@ void FSurReseau::ConstruirePropositions()
     TsrOctet = CasesOctets(FPropositions, "TsrOctet", QStringLiteral("de votre adresse réseau du supernet"), 48, false);
     for (const auto& rangee : {TIpOctet, TMasqueOctet, TsrOctet})
         for (QLineEdit* t : rangee)
-            Colorier(t, kBlanc);
+            Marquer(t, true);
 
     auto* grille = new QGridLayout(FPropositions);
     grille->setVerticalSpacing(4);
@@ -210,10 +200,6 @@ void FSurReseau::ConstruireBoutons()
     BReponse = Controles::Bouton(this, "BReponse", QStringLiteral("&J'ai répondu"), QString(), QStringLiteral("Pour voir le corrigé"));
     BRetour = Controles::Bouton(this, "BRetour", QStringLiteral("&Retour"), QString(), QStringLiteral("Retour au menu principal"));
     Bcommencer->hide();
-    connect(Bcommencer, &QPushButton::clicked, this, &FSurReseau::Bcommencer_Click);
-    connect(bArreter, &QPushButton::clicked, this, &FSurReseau::bArreter_Click);
-    connect(BReponse, &QPushButton::clicked, this, &FSurReseau::BReponse_Click);
-    connect(BRetour, &QPushButton::clicked, this, &FSurReseau::BRetour_Click);
     connect(BComplement, &QPushButton::clicked, this, &FSurReseau::BComplement_Click);
 }
 
@@ -296,7 +282,7 @@ void FSurReseau::Form_Load()
     bArreter->show();
     Bcommencer->hide();
     FPropositions->setEnabled(false);
-    AfficheImage(Visage::Gagne);
+    MontrerVisage(Visage::Gagne);
     adjustSize();
     CentrerFenetre(this);
 }
@@ -304,29 +290,6 @@ void FSurReseau::Form_Load()
 void FSurReseau::Form_Activate()
 {
     AfficherCompteursVides();
-}
-
-void FSurReseau::Form_QueryUnload(bool& annuler)
-{
-    Q_UNUSED(annuler)
-    // Leaving the exercise by any means brings the main window back.
-    FPrincipal::Revenir();
-}
-
-void FSurReseau::Form_Unload()
-{
-    Timer1->DefinirActive(false);
-}
-
-void FSurReseau::Timer1_Timer()
-{
-    GenererSujet();
-}
-
-void FSurReseau::GenererSujet()
-{
-    m_modele.GenererSujet();
-    AfficherSujet();
 }
 
 void FSurReseau::AfficherSujet()
@@ -337,15 +300,10 @@ void FSurReseau::AfficherSujet()
         LOctet[i]->setText(premiere[i]);
 }
 
-void FSurReseau::bArreter_Click()
+void FSurReseau::SujetTire()
 {
-    Timer1->DefinirActive(false);
-    Bcommencer->setVisible(bArreter->isVisible());
-    Bcommencer->setEnabled(false);
-    bArreter->hide();
-    BReponse->setEnabled(true);
     FPropositions->setEnabled(true);
-    GenererSujet();
+    AfficherSujet();
     TIpOctet[0]->setFocus();
 }
 
@@ -356,15 +314,11 @@ void FSurReseau::ArreterSur(int16_t tailleBloc, const ModeleSurReseau::Octets& p
     AfficherSujet();
 }
 
-void FSurReseau::Bcommencer_Click()
+void FSurReseau::ViderReponse()
 {
     ViderExercice();
     FPropositions->setEnabled(false);
-    Timer1->DefinirActive(true);
-    Bcommencer->hide();
-    bArreter->show();
     FSolution->hide();
-    BReponse->setEnabled(false);
 }
 
 void FSurReseau::ViderExercice()
@@ -372,46 +326,38 @@ void FSurReseau::ViderExercice()
     for (int i = 0; i < 4; ++i) {
         for (QLineEdit* t : {TIpOctet[i], TSolIpOctet[i], TMasqueOctet[i], TsolMasqueOctet[i], TsrOctet[i], TSolsrOctet[i]})
             t->clear();
-        for (QLineEdit* t : {TIpOctet[i], TMasqueOctet[i], TsrOctet[i]})
-            Colorier(t, kBlanc);
         LBinCommune[i]->clear();
     }
+    for (QLineEdit* t : ChampsReponse())
+        Marquer(t, true);
     m_modele.ViderExercice();
-    AfficheImage(Visage::Neutre);
+    MontrerVisage(Visage::Neutre);
     LNombreErreur->setText(ModeleSurReseau::TexteNombreErreurVide());
 }
 
-ModeleSurReseau::Reponse FSurReseau::LireReponse() const
+QList<QLineEdit*> FSurReseau::ChampsReponse() const
 {
-    ModeleSurReseau::Reponse r;
-    for (int i = 0; i < 4; ++i) {
-        r.derniere[i] = TIpOctet[i]->text();
-        r.masque[i] = TMasqueOctet[i]->text();
-        r.supernet[i] = TsrOctet[i]->text();
-    }
-    return r;
+    QList<QLineEdit*> champs;
+    for (const auto* rangee : {&TIpOctet, &TMasqueOctet, &TsrOctet})
+        champs.append(QList<QLineEdit*>(rangee->begin(), rangee->end()));
+    return champs;
 }
 
-void FSurReseau::BReponse_Click()
+QStringList FSurReseau::LireReponse() const
+{
+    QStringList textes;
+    for (const QLineEdit* t : ChampsReponse())
+        textes << t->text();
+    return textes;
+}
+
+void FSurReseau::AfficherCorrection(const Correction& correction)
 {
     FPropositions->setEnabled(false);
-    Bcommencer->setEnabled(true);
-    BReponse->setEnabled(false);
     FSolution->show();
-
-    const ModeleSurReseau::Correction correction = m_modele.Corriger(LireReponse());
     AfficherSolution();
-    for (int i = 0; i < 4; ++i) {
-        if (correction.derniereFausse[i])
-            Colorier(TIpOctet[i], kRouge);
-        if (correction.masqueFaux[i])
-            Colorier(TMasqueOctet[i], kRouge);
-        if (correction.supernetFaux[i])
-            Colorier(TsrOctet[i], kRouge);
-    }
-    LNombreExo->setText(m_modele.TexteNombreExo());
-    LNombreErreur->setText(m_modele.TexteNombreErreur());
-    AfficheImage(ModeleSurReseau::VisagePourNote(m_modele.Note()));
+    const QList<QLineEdit*> champs = ChampsReponse();
+    MarquerFausses(QList<QWidget*>(champs.begin(), champs.end()), correction);
 }
 
 void FSurReseau::AfficherSolution()
@@ -425,22 +371,6 @@ void FSurReseau::AfficherSolution()
         TsolMasqueOctet[i]->setText(s.masque[i]);
         TSolsrOctet[i]->setText(s.supernet[i]);
     }
-}
-
-void FSurReseau::AfficheImage(Visage visage)
-{
-    m_visage = visage;
-    QLabel* source = ImaGagne;
-    QString description = QStringLiteral("Visage gagnant");
-    if (visage == Visage::Neutre) {
-        source = ImaNeutre;
-        description = QStringLiteral("Visage neutre");
-    } else if (visage == Visage::Perdu) {
-        source = ImaPerdu;
-        description = QStringLiteral("Visage perdant");
-    }
-    ImaVisage->setPixmap(source->pixmap());
-    ImaVisage->setAccessibleDescription(description);
 }
 
 void FSurReseau::AfficherCompteursVides()
@@ -457,9 +387,4 @@ void FSurReseau::BComplement_Click()
     // Back from the message window: this window is active again.
     if (moi)
         moi->Form_Activate();
-}
-
-void FSurReseau::BRetour_Click()
-{
-    Decharger();
 }

@@ -4,7 +4,7 @@
 // its binary rows, the counters and a face that grades the last answer. The exercise
 // itself lives in ModeleSurReseau; this window only moves texts between it and the controls.
 
-#include "Fenetre.h"
+#include "FExercice.h"
 #include "ModeleSurReseau.h"
 
 #include <array>
@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FSurReseau : public Fenetre
+class FSurReseau : public FExercice
 {
     Q_OBJECT
 public:
@@ -22,26 +22,22 @@ public:
 
     FSurReseau();
 
-    void Timer1_Timer();
-    void bArreter_Click();
-    void Bcommencer_Click();
-    void BReponse_Click();
     void BComplement_Click();
-    void BRetour_Click();
 
     const ModeleSurReseau& Modele() const { return m_modele; }
-    // The face on view.
-    Visage VisageAffiche() const { return m_visage; }
     // Screenshots: fixes the subject as if "&Arrêter" had drawn it.
     void ArreterSur(int16_t tailleBloc, const ModeleSurReseau::Octets& premiere);
-
-    Minuterie* Timer1 = nullptr;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool& annuler) override;
-    void Form_Unload() override;
+
+    ModeleExercice& ModeleDuCycle() override { return m_modele; }
+    void AfficherSujet() override;
+    void SujetTire() override;
+    QStringList LireReponse() const override;
+    void AfficherCorrection(const Correction& correction) override;
+    void ViderReponse() override;
 
 private:
     void ConstruireSujet();
@@ -51,16 +47,13 @@ private:
     void ConstruireCompteurs();
     void Disposer();
 
-    void GenererSujet();
-    void AfficherSujet();
     void AfficherSolution();
     void ViderExercice();
-    void AfficheImage(Visage visage);
     void AfficherCompteursVides();
-    ModeleSurReseau::Reponse LireReponse() const;
+    // The twelve answer boxes in reading order, as the exercise corrects them.
+    QList<QLineEdit*> ChampsReponse() const;
 
     ModeleSurReseau m_modele;
-    Visage m_visage = Visage::Gagne;
 
     QLabel* Label1 = nullptr;
     QLabel* LTailleBloc = nullptr;

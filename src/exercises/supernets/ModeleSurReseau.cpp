@@ -226,3 +226,20 @@ QString ModeleSurReseau::TexteNombreErreurVide()
 {
     return QStringLiteral("Nombre d'erreurs dans l'exercice: ");
 }
+
+::Correction ModeleSurReseau::Verifier(const QStringList& champs)
+{
+    Reponse reponse;
+    for (int i = 0; i < 4; ++i) {
+        reponse.derniere[i] = champs.value(i);
+        reponse.masque[i] = champs.value(4 + i);
+        reponse.supernet[i] = champs.value(8 + i);
+    }
+    const Correction r = Corriger(reponse);
+    ::Correction c;
+    for (const Marques* fausses : {&r.derniereFausse, &r.masqueFaux, &r.supernetFaux})
+        for (bool fausse : *fausses)
+            c.justes << !fausse;
+    c.erreurs = r.erreurs;
+    return c;
+}

@@ -4,6 +4,7 @@
 // the supernet mask and the supernet address; the model computes the solution the way it
 // is shown on screen (binary rows, common prefix) and corrects the twelve answer fields.
 
+#include "ModeleExercice.h"
 #include "Visage.h"
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-class ModeleSurReseau
+class ModeleSurReseau : public ModeleExercice
 {
 public:
     // Four octets, most significant first: element 0 is octet 1.
@@ -96,6 +97,20 @@ public:
     // Start of a new subject: the solution and the exercise's errors and score go back
     // to empty and 0 (the number of exercises is kept).
     void ViderExercice();
+
+    // The exercise's cycle. The exercise is counted when it is corrected; the error
+    // counter is the last exercise's. Verifier takes the twelve answer boxes in reading
+    // order (last address, mask, supernet address, four octets each) and marks them in
+    // that order.
+    void Animer() override { GenererSujet(); }
+    void Tirer() override { GenererSujet(); }
+    void Resoudre() override { CalculerDerniereAdresse(); }
+    ::Correction Verifier(const QStringList& champs) override;
+    int16_t Exercices() const override { return m_nbExercices; }
+    int16_t Erreurs() const override { return m_nbErreursExercice; }
+    QString TexteExercices() const override { return TexteNombreExo(); }
+    QString TexteErreurs() const override { return TexteNombreErreur(); }
+    Visage VisageDeLaReponse() const override { return VisagePourNote(m_note); }
 
     // The counters stop at 32767 (Compteurs.h).
     int16_t NbExercices() const { return m_nbExercices; }

@@ -27,7 +27,6 @@ constexpr int kLargeurCase = 290;
 constexpr int kHauteurCase = 24;
 constexpr int kMargeCadre = 10;
 constexpr int kEspace = 8;
-const QColor kRouge(255, 0, 0);
 
 // An answer cell: a white box that asks for its answer when clicked, or when Space or
 // Enter is pressed while it has the focus. A disabled cell (a given zone) does not react.
@@ -107,13 +106,6 @@ void GarderPlace(QWidget* w)
     w->setSizePolicy(politique);
 }
 
-void Colorer(QWidget* w, const QColor& fond)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    w->setPalette(p);
-}
-
 // Frames of the table, in their order on screen: name number, caption, first and last zone.
 struct Cadre
 {
@@ -163,7 +155,7 @@ void FTableau::ConstruireTableau()
         LSol[i]->setIndent(4);
         LSol[i]->setAutoFillBackground(true);
         LSol[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Colorer(LSol[i], QColor(236, 244, 236));
+        Controles::Colorer(LSol[i], QPalette::Window, QColor(236, 244, 236));
         LSol[i]->setAccessibleName(QStringLiteral("Solution ") + Tableau::Libelle(i));
         GarderPlace(LSol[i]);
     }
@@ -301,6 +293,7 @@ void FTableau::Form_Load()
     for (QWidget* w : {static_cast<QWidget*>(BFini), static_cast<QWidget*>(BCorriger), static_cast<QWidget*>(LCopie),
                        static_cast<QWidget*>(LSolution)})
         w->hide();
+    DefinirBoutonParDefaut(Bcommencer);
     adjustSize();
     CentrerFenetre(this);
 }
@@ -336,6 +329,7 @@ void FTableau::Bcommencer_Click()
     LMessage->setText(QStringLiteral("Cliquer sur chaque zone blanche pour compléter le tableau") + CRLF
                       + QStringLiteral("Quand vous avez terminé, cliquer sur le bouton 'J'ai Fini'"));
     BFini->show();
+    DefinirBoutonParDefaut(BFini);
     LCopie->show();
     LSolution->hide();
     Bcommencer->hide();
@@ -432,6 +426,7 @@ void FTableau::BRangNoeud_Click()
 void FTableau::BFini_Click()
 {
     BCorriger->show();
+    DefinirBoutonParDefaut(BCorriger);
     BFini->hide();
     LMessage->setText(QStringLiteral("Pour voir la solution, cliquer sur le bouton 'Corriger'"));
 }
@@ -455,6 +450,8 @@ void FTableau::BCorriger_Click()
     LSolution->show();
     BCorriger->hide();
     Bcommencer->show();
+    DefinirBoutonParDefaut(Bcommencer);
+    emit Corrige(m_modele.ResultatCorrection());
 }
 
 void FTableau::BImprimer_Click()
@@ -474,7 +471,7 @@ void FTableau::AfficherCellules()
         const QString& valeur = m_modele.Cellule(i);
         LRep[i]->setText(valeur);
         LRep[i]->setEnabled(!m_modele.EstDonnee(i));
-        Colorer(LRep[i], m_modele.EstRouge(i) ? kRouge : blanc);
+        Controles::Colorer(LRep[i], QPalette::Window, m_modele.EstRouge(i) ? Rouge : blanc);
         // Said aloud what the colours show.
         QString nom = QStringLiteral("Votre réponse ") + Tableau::Libelle(i) + QStringLiteral(" : ") + valeur;
         if (m_modele.EstDonnee(i))

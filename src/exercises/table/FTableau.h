@@ -3,14 +3,14 @@
 // learner's answer cells and the hidden solution column; the model ModeleTableau does the
 // rest.
 
-#include "Fenetre.h"
+#include "FExercice.h"
 #include "ModeleTableau.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class FTableau : public Fenetre
+class FTableau : public FCorrigee
 {
     Q_OBJECT
 public:

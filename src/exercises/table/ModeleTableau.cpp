@@ -163,55 +163,6 @@ std::array<int16_t, 4> ZonesDonnees(int genre)
     return {z[0], z[1], z[2], z[3]};
 }
 
-double ValeurEnTete(const QString& texte)
-{
-    QString sans;
-    for (QChar c : texte)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            sans += c;
-
-    // Longest prefix of the form [sign] digits [. digits] [exponent].
-    qsizetype i = 0;
-    const qsizetype n = sans.size();
-    auto chiffre = [&](qsizetype k) { return k < n && sans[k] >= u'0' && sans[k] <= u'9'; };
-    if (i < n && (sans[i] == u'+' || sans[i] == u'-'))
-        ++i;
-    const qsizetype debutChiffres = i;
-    while (chiffre(i))
-        ++i;
-    bool desChiffres = i > debutChiffres;
-    if (i < n && sans[i] == u'.') {
-        ++i;
-        while (chiffre(i)) {
-            ++i;
-            desChiffres = true;
-        }
-    }
-    if (!desChiffres)
-        return 0.0;
-    qsizetype fin = i;
-    if (i < n && (sans[i] == u'E' || sans[i] == u'e' || sans[i] == u'D' || sans[i] == u'd')) {
-        qsizetype j = i + 1;
-        if (j < n && (sans[j] == u'+' || sans[j] == u'-'))
-            ++j;
-        if (chiffre(j)) {
-            while (chiffre(j))
-                ++j;
-            fin = j;
-        }
-    }
-    QString nombre = sans.left(fin);
-    nombre.replace(u'D', u'E').replace(u'd', u'e');
-    if (nombre.endsWith(u'.'))
-        nombre.chop(1);
-    bool ok = false;
-    const double valeur = QLocale::c().toDouble(nombre, &ok);
-    if (ok)
-        return valeur;
-    // Out of range for a double: an infinite value, which no range accepts.
-    return nombre.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
-}
-
 double ArrondiPair(double x)
 {
     const double bas = std::floor(x);
@@ -337,7 +288,7 @@ std::optional<double> ModeleTableau::DemanderNombre(const Demandeur& demander, c
         const auto reponse = demander(invite, titre);
         if (!reponse)
             return std::nullopt;
-        const double valeur = Tableau::ValeurEnTete(*reponse);
+        const double valeur = LireNombreEnTete(*reponse);
         if (valeur >= mini && valeur <= maxi)
             return Tableau::ArrondiPair(valeur);
     }
@@ -612,4 +563,13 @@ QString ModeleTableau::TexteRapport() const
     for (int i = 1; i <= Tableau::NbZones; ++i)
         texte += Tableau::Libelle(i) + QStringLiteral(" : ") + TabSolution[i] + CRLF;
     return texte;
+}
+
+Correction ModeleTableau::ResultatCorrection() const
+{
+    Correction c;
+    for (int zone = 1; zone <= Tableau::NbZones; ++zone)
+        c.justes << !EstRouge(zone);
+    c.erreurs = static_cast<int16_t>(NbErreurs());
+    return c;
 }

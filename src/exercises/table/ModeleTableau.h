@@ -10,6 +10,7 @@
 //
 // Arrays keep the window's numbering: zones 1 to 14, kinds 1 to 11; element 0 is unused.
 
+#include "Correction.h"
 #include <QString>
 
 #include <array>
@@ -31,9 +32,6 @@ QString Description(int zone);
 // The four zones given in an exercise of this kind (1 to 11), in the order listed.
 std::array<int16_t, 4> ZonesDonnees(int genre);
 
-// The number at the start of a typed answer: blanks anywhere are skipped, "." is the
-// decimal point, an exponent is allowed; 0 when the answer does not start with one.
-double ValeurEnTete(const QString& texte);
 // Whole number nearest to x, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double ArrondiPair(double x);
 
@@ -128,6 +126,9 @@ public:
     // returns the verdict for the message line.
     QString Corriger();
     int NbErreurs() const;
+    // The last correction, zone by zone (mark 0 for zone 1): a zone is right unless it
+    // was marked red.
+    Correction ResultatCorrection() const;
     // Heading of the solution column after the correction.
     QString TitreSolution() const;
 

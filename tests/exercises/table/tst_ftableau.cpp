@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -238,6 +239,8 @@ private slots:
     void correction()
     {
         FTableau* f = Ouvrir();
+        // Each correction's outcome goes out, zone by zone.
+        QSignalSpy corrige(f, &FCorrigee::Corrige);
         CommencerJusqua(f, false);
         Cliquer(f, "Bzu");
         for (int i = 1; i <= Tableau::NbZones; ++i)
@@ -250,6 +253,9 @@ private slots:
         }
         QCOMPARE(Message(f), QStringLiteral("A droite, figure la solution. Vous avez fait aucune erreur\r\nTrès bien"));
         QCOMPARE(Rouges(f), QList<int> {});
+        QCOMPARE(corrige.size(), 1);
+        QCOMPARE(corrige.at(0).at(0).value<Correction>().justes, QList<bool>(Tableau::NbZones, true));
+        QCOMPARE(corrige.at(0).at(0).value<Correction>().erreurs, 0);
         QCOMPARE(Controle<QLabel>(f, QStringLiteral("LSolution"))->text(), QStringLiteral("Le corrigé"));
         QVERIFY(Controle<QLabel>(f, QStringLiteral("LSolution"))->isVisible());
         QVERIFY(!Controle(f, QStringLiteral("BCorriger"))->isVisible());
@@ -272,6 +278,11 @@ private slots:
         }
         QCOMPARE(Message(f), QStringLiteral("A droite, figure la solution. Vous avez fait UNE erreur"));
         QCOMPARE(Rouges(f), QList<int> {zone});
+        QCOMPARE(corrige.size(), 2);
+        QList<bool> justes(Tableau::NbZones, true);
+        justes[zone - 1] = false;
+        QCOMPARE(corrige.at(1).at(0).value<Correction>().justes, justes);
+        QCOMPARE(corrige.at(1).at(0).value<Correction>().erreurs, 1);
 
         // Answers changed afterwards leave the verdict; the next exercise clears the marks.
         Repondre(f, zone, f->Modele().TabSolution[zone]);

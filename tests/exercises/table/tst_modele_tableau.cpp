@@ -332,33 +332,6 @@ private slots:
         QVERIFY(!m.TabSolution[1].isEmpty());
     }
 
-    void valeurEnTete_data()
-    {
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<double>("valeur");
-        QTest::newRow("entier") << "12" << 12.0;
-        QTest::newRow("blancs partout") << " 1 2 " << 12.0;
-        QTest::newRow("décimale") << "2.5" << 2.5;
-        QTest::newRow("virgule arrête") << "2,5" << 2.0;
-        QTest::newRow("suivi de texte") << "5abc" << 5.0;
-        QTest::newRow("texte") << "abc" << 0.0;
-        QTest::newRow("vide") << "" << 0.0;
-        QTest::newRow("signe") << "-3" << -3.0;
-        QTest::newRow("point seul") << "." << 0.0;
-        QTest::newRow("point initial") << ".5" << 0.5;
-        QTest::newRow("point final") << "3." << 3.0;
-        QTest::newRow("exposant") << "1e1" << 10.0;
-        QTest::newRow("exposant sans chiffre") << "4e" << 4.0;
-        QTest::newRow("trop grand") << "1e999" << double(HUGE_VAL);
-    }
-
-    void valeurEnTete()
-    {
-        QFETCH(QString, texte);
-        QFETCH(double, valeur);
-        QCOMPARE(Tableau::ValeurEnTete(texte), valeur);
-    }
-
     void arrondiPair()
     {
         QCOMPARE(Tableau::ArrondiPair(2.5), 2.0);

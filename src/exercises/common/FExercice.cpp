@@ -1,0 +1,156 @@
+#include "FExercice.h"
+#include "Controles.h"
+#include "FPrincipal.h"
+#include "Visages.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int IntervalleGenerateur = 5; // ms
+}
+
+void FCorrigee::Marquer(QWidget* champ, bool juste, QPalette::ColorRole role)
+{
+    Controles::Colorer(champ, role, juste ? Blanc : Rouge);
+}
+
+void FCorrigee::MarquerFausses(const QList<QWidget*>& champs, const Correction& correction,
+                               QPalette::ColorRole role)
+{
+    for (qsizetype i = 0; i < std::min(champs.size(), correction.Champs()); ++i) {
+        if (!correction.Juste(i))
+            Marquer(champs[i], false, role);
+    }
+}
+
+FExercice::FExercice(bool enMarche)
+{
+    Timer1 = new Minuterie(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->DefinirActive(enMarche);
+    Timer1->DefinirIntervalle(IntervalleGenerateur);
+    connect(Timer1, &Minuterie::Tic, this, &FExercice::Timer1_Timer);
+}
+
+void FExercice::DefinirCycle(QPushButton* generer, QPushButton* arreter, QPushButton* reponse, QPushButton* retour)
+{
+    m_generer = generer;
+    m_arreter = arreter;
+    m_reponse = reponse;
+    m_retour = retour;
+    connect(m_generer, &QPushButton::clicked, this, &FExercice::Bcommencer_Click);
+    connect(m_arreter, &QPushButton::clicked, this, &FExercice::bArreter_Click);
+    connect(m_reponse, &QPushButton::clicked, this, &FExercice::BReponse_Click);
+    connect(m_retour, &QPushButton::clicked, this, &FExercice::BRetour_Click);
+    DefinirBoutonParDefaut(m_arreter);
+}
+
+void FExercice::DefinirCompteurs(QLabel* exercices, QLabel* erreurs)
+{
+    m_exercices = exercices;
+    m_erreurs = erreurs;
+}
+
+void FExercice::DefinirVisages(QLabel* vue, const std::array<QLabel*, 3>& sources, Visage affiche)
+{
+    m_vue = vue;
+    m_sources = sources;
+    m_visage = affiche;
+}
+
+void FExercice::Timer1_Timer()
+{
+    ModeleDuCycle().Animer();
+    AfficherSujet();
+}
+
+void FExercice::bArreter_Click()
+{
+    Timer1->DefinirActive(false);
+    // "&Générer" takes the place of "&Arrêter", not usable before the answer.
+    m_generer->show();
+    m_generer->setEnabled(false);
+    m_arreter->hide();
+    m_reponse->setEnabled(true);
+    // The exercise rests on a fresh draw, not on the last subject of the flicker.
+    ModeleDuCycle().Tirer();
+    ModeleDuCycle().Resoudre();
+    SujetTire();
+    DefinirBoutonParDefaut(m_reponse);
+}
+
+void FExercice::BReponse_Click()
+{
+    QPointer<FExercice> moi(this);
+    m_generer->setEnabled(true);
+    m_reponse->setEnabled(false);
+    ModeleExercice& modele = ModeleDuCycle();
+    const Correction correction = modele.Verifier(LireReponse());
+    AfficherCorrection(correction);
+    // A message box let events run: the window may have been closed meanwhile.
+    if (!moi)
+        return;
+    MontrerVisage(modele.VisageDeLaReponse());
+    AfficherCompteurs();
+    m_generer->setFocus();
+    DefinirBoutonParDefaut(m_generer);
+    emit Corrige(correction);
+    if (moi && modele.SerieTerminee()) {
+        TerminerSerie();
+        if (moi)
+            BRetour_Click();
+    }
+}
+
+void FExercice::Bcommencer_Click()
+{
+    ViderReponse();
+    m_arreter->show();
+    m_generer->hide();
+    m_reponse->setEnabled(false);
+    Timer1->DefinirActive(true);
+    m_arreter->setFocus();
+    DefinirBoutonParDefaut(m_arreter);
+}
+
+void FExercice::BRetour_Click()
+{
+    Decharger();
+}
+
+void FExercice::AfficherCompteurs()
+{
+    const ModeleExercice& modele = ModeleDuCycle();
+    m_exercices->setText(modele.TexteExercices());
+    m_erreurs->setText(modele.TexteErreurs());
+}
+
+void FExercice::MontrerVisage(Visage visage)
+{
+    m_visage = visage;
+    QLabel* source = Visages::Source(m_sources, visage);
+    m_vue->setPixmap(source->pixmap());
+    DecrireVisage(m_vue, source, visage);
+}
+
+void FExercice::DecrireVisage(QLabel* vue, QLabel* source, Visage visage)
+{
+    Q_UNUSED(visage)
+    vue->setAccessibleDescription(source->accessibleName());
+}
+
+void FExercice::Form_QueryUnload(bool& annuler)
+{
+    Q_UNUSED(annuler)
+    // Leaving the exercise by any means brings the main window back.
+    FPrincipal::Revenir();
+}
+
+void FExercice::Form_Unload()
+{
+    Timer1->DefinirActive(false);
+}
