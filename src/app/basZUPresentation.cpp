@@ -26,6 +26,9 @@ void CentrerFenetre(QWidget* fenetre)
     QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
+    // A window not shown yet takes the size of its layout when it shows: centre that one.
+    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_Resized))
+        fenetre->adjustSize();
     const QRect zone = ecran->geometry();
     const QSize taille = fenetre->frameGeometry().size();
     const float haut = zone.height() / 2.0f - taille.height() / 2.0f;
