@@ -56,7 +56,10 @@ FRapport::FRapport()
     setTabOrder(BCommentaire, BEfface);
     setTabOrder(BEfface, BImprim);
     setTabOrder(BImprim, BRetour);
-    resize(Twips::VersPixels(10905), Twips::VersPixels(5340));
+    // Opens with room for lines of 80 characters; the user may make it larger or smaller.
+    const QFontMetrics mesure(TRapport->font());
+    TRapport->setMinimumSize(mesure.horizontalAdvance(QString(24, QLatin1Char('0'))), 6 * mesure.lineSpacing());
+    resize(sizeHint().expandedTo({mesure.horizontalAdvance(QString(80, QLatin1Char('0'))) + 80, 20 * mesure.lineSpacing()}));
 }
 
 void FRapport::Form_Load()
