@@ -56,10 +56,11 @@ FRapport::FRapport()
     setTabOrder(BCommentaire, BEfface);
     setTabOrder(BEfface, BImprim);
     setTabOrder(BImprim, BRetour);
-    // Opens with room for lines of 80 characters; the user may make it larger or smaller.
+    // Opens with room for the report's 84-character rules and 24 lines; the user may make
+    // it larger or smaller.
     const QFontMetrics mesure(TRapport->font());
     TRapport->setMinimumSize(mesure.horizontalAdvance(QString(24, QLatin1Char('0'))), 6 * mesure.lineSpacing());
-    resize(sizeHint().expandedTo({mesure.horizontalAdvance(QString(80, QLatin1Char('0'))) + 80, 20 * mesure.lineSpacing()}));
+    resize(sizeHint().expandedTo({mesure.horizontalAdvance(QString(88, QLatin1Char('0'))) + 80, 24 * mesure.lineSpacing()}));
 }
 
 void FRapport::Form_Load()
