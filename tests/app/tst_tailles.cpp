@@ -12,12 +12,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFrame>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <optional>
@@ -228,6 +230,39 @@ private slots:
         surveillant.stop();
         Essais::ToutFermer();
         QVERIFY(Essais::FenetresVisibles().isEmpty());
+    }
+
+    // The rules see what they are meant to see: a control at a fixed position, a cut
+    // caption, a frame squeezed below its layout, a window too large.
+    void defautsVus()
+    {
+        QWidget f;
+        f.setObjectName(QStringLiteral("Essai"));
+        auto* pile = new QVBoxLayout(&f);
+        auto* coupe = new QLabel(QStringLiteral("Un texte bien trop long pour sa place"), &f);
+        coupe->setObjectName(QStringLiteral("Coupe"));
+        coupe->setFixedWidth(40);
+        pile->addWidget(coupe);
+        auto* cadre = new QFrame(&f);
+        cadre->setObjectName(QStringLiteral("Cadre"));
+        auto* dedans = new QVBoxLayout(cadre);
+        auto* grand = new QLabel(&f);
+        grand->setFixedSize(200, 200);
+        dedans->addWidget(grand);
+        cadre->setFixedSize(50, 50);
+        pile->addWidget(cadre);
+        auto* place = new QLabel(QStringLiteral("Ici"), &f);
+        place->setObjectName(QStringLiteral("Place"));
+        place->setGeometry(5, 5, 30, 20);
+        f.resize(900, 300);
+        f.show();
+        QCoreApplication::processEvents();
+
+        const QString defauts = Defauts(&f).join(QLatin1Char('\n'));
+        QVERIFY2(defauts.contains(QStringLiteral("pixels à l'écran")), qPrintable(defauts));
+        QVERIFY2(defauts.contains(QStringLiteral("Coupe « Un texte")), qPrintable(defauts));
+        QVERIFY2(defauts.contains(QStringLiteral("Cadre : 50 × 50")), qPrintable(defauts));
+        QVERIFY2(defauts.contains(QStringLiteral("Place (QLabel) n'est pas placé")), qPrintable(defauts));
     }
 
     void fenetre_data()
