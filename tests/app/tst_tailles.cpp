@@ -3,11 +3,10 @@
 // and, for the exercises, keeps its size from one subject to the next.
 #include "Dialogues.h"
 #include "Essais.h"
-#include "FLanceur.h"
-#include "FPrincipal.h"
-#include "FRapport.h"
+#include "Fenetre.h"
 #include "Fenetres.h"
 #include "Globales.h"
+#include "Ouvertures.h"
 #include "Programme.h"
 
 #include <QAbstractButton>
@@ -23,6 +22,9 @@
 
 #include <functional>
 #include <optional>
+
+using Ouvertures::Cliquer;
+using Ouvertures::Ouvrir;
 
 namespace {
 
@@ -91,44 +93,7 @@ class TestTailles : public QObject
 {
     Q_OBJECT
 
-    QTimer surveillant;
-    QString attendue;
-    // The modal window under test, measured while it shows.
-    std::function<void(QWidget*)> mesurer;
-    bool modaleMesuree = false;
-
-    static FPrincipal* Principale()
-    {
-        FPrincipal* f = Fenetres::Charger<FPrincipal>();
-        f->Afficher();
-        return f;
-    }
-
-    static void Cliquer(QWidget* f, const char* nom)
-    {
-        auto* b = f->findChild<QAbstractButton*>(QLatin1String(nom), Qt::FindChildrenRecursively);
-        if (!b)
-            qFatal("control %s is missing", nom);
-        b->click();
-    }
-
-    void SurveillerModales()
-    {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale)
-            return;
-        if (modale->objectName() == attendue && !modaleMesuree) {
-            modaleMesuree = true;
-            if (mesurer)
-                mesurer(modale);
-            modale->close();
-            return;
-        }
-        for (const char* bouton : {"BFermer", "BOk", "BRetour"})
-            if (auto* b = modale->findChild<QAbstractButton*>(QLatin1String(bouton)))
-                return b->click();
-        modale->close();
-    }
+    SurveillantModales surveillant;
 
     // Every fault of `f` against the three rules, one line each.
     static QStringList Defauts(QWidget* f)
@@ -212,7 +177,6 @@ private slots:
         Essais::Preparer();
         EnregistrerFenetres();
         Programme::DefinirVerificationMiseAJour([](const QString&) {});
-        connect(&surveillant, &QTimer::timeout, this, &TestTailles::SurveillerModales);
         QVERIFY(qFuzzyCompare(qApp->devicePixelRatio(), Echelle));
     }
 
@@ -220,14 +184,11 @@ private slots:
     {
         ReinitialiserGlobalesExercice();
         Essais::FinsDemandees();
-        modaleMesuree = false;
-        mesurer = nullptr;
-        surveillant.start(10);
     }
 
     void cleanup()
     {
-        surveillant.stop();
+        surveillant.Arreter();
         Essais::ToutFermer();
         QVERIFY(Essais::FenetresVisibles().isEmpty());
     }
@@ -290,40 +251,21 @@ private slots:
     {
         QFETCH(QString, ouverture);
         QFETCH(QString, fenetre);
-        attendue = fenetre;
         QStringList defauts;
-        mesurer = [&defauts](QWidget* f) { defauts = Defauts(f); };
+        // A modal window is measured while it shows.
+        surveillant.Demarrer(fenetre, [&defauts](QWidget* f) { defauts = Defauts(f); });
         std::optional<Dialogues::Scenario> scenario;
 
-        if (ouverture == QLatin1String("demarrage")) {
-            Fenetres::Charger<FLanceur>()->Afficher();
-        } else if (ouverture == QLatin1String("principale")) {
-            Principale();
-        } else if (ouverture.startsWith(QLatin1String("OptMode_"))) {
-            FPrincipal* p = Principale();
-            Cliquer(p, qPrintable(ouverture));
-            Cliquer(p, "BEntrainement");
-        } else if (ouverture == QLatin1String("rapport")) {
+        if (ouverture == QLatin1String("rapport")) {
             // The table's questions on the way take their default answers.
             scenario.emplace();
-            FPrincipal* p = Principale();
-            Cliquer(p, "OptMode_5");
-            Cliquer(p, "BEntrainement");
+            Ouvrir(QStringLiteral("OptMode_5"));
             QWidget* tableau = Fenetres::Existante(QStringLiteral("FTableau"));
             QVERIFY(tableau);
             for (const char* bouton : {"Bcommencer", "Bzu", "BFini", "BCorriger", "BImprimer"})
                 Cliquer(tableau, bouton);
-        } else if (ouverture == QLatin1String("web")) {
-            Principale()->MNUWeb_Click();
-        } else if (ouverture == QLatin1String("cartes")) {
-            Principale();
-            Fenetres::Charger(QStringLiteral("FEgg"))->Afficher();
-        } else if (ouverture == QLatin1String("message")) {
-            Principale();
-            Dialogues::AfficherMessage(QStringLiteral("Une autre instance du programme est déjà lancée."), 3,
-                                       QStringLiteral("Fermez-la avant d'en ouvrir une autre."), QString());
         } else {
-            Cliquer(Principale(), qPrintable(ouverture));
+            Ouvrir(ouverture);
         }
 
         Fenetre* f = Fenetres::Existante(fenetre);
@@ -338,7 +280,7 @@ private slots:
             else if (fenetre.startsWith(QLatin1String("FS")) || fenetre == QLatin1String("FClasses"))
                 Exercices(f, 5);
         } else {
-            QTRY_VERIFY(modaleMesuree);
+            QTRY_VERIFY(surveillant.Vue());
         }
         QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
     }
