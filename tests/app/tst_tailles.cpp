@@ -143,20 +143,30 @@ class TestTailles : public QObject
     }
 
     // A few subjects in a row: the generator runs, stops, the answer is corrected, again.
-    static void Exercices(QWidget* f, int nombre)
+    // Runs `nombre` subjects through the whole cycle; what went wrong, or an empty text.
+    static QString Exercices(QWidget* f, int nombre)
     {
         const QSize taille = f->size();
+        int etapes = 0;
         for (int n = 0; n < nombre; ++n) {
             QTest::qWait(20);
             for (const char* bouton : {"bArreter", "BReponse", "Bcommencer", "bCommencer"}) {
                 auto* b = f->findChild<QAbstractButton*>(QLatin1String(bouton));
-                if (!b || !b->isVisible())
+                if (!b || !b->isVisible() || !b->isEnabled())
                     continue;
                 b->click();
+                ++etapes;
                 QCoreApplication::processEvents();
-                QCOMPARE(f->size(), taille);
+                if (f->size() != taille)
+                    return QStringLiteral("%1 × %2 après %3, %4 × %5 avant")
+                        .arg(f->width()).arg(f->height()).arg(QLatin1String(bouton))
+                        .arg(taille.width()).arg(taille.height());
             }
         }
+        // Stop, answer, generate again: three steps a subject.
+        if (etapes != 3 * nombre)
+            return QStringLiteral("%1 étapes pour %2 exercices").arg(etapes).arg(nombre);
+        return QString();
     }
 
     static void Tableaux(QWidget* f, int nombre)
@@ -278,7 +288,8 @@ private slots:
             if (fenetre == QLatin1String("FTableau"))
                 Tableaux(f, 3);
             else if (fenetre.startsWith(QLatin1String("FS")) || fenetre == QLatin1String("FClasses"))
-                Exercices(f, 5);
+                defauts << Exercices(f, 5);
+            defauts.removeAll(QString());
         } else {
             QTRY_VERIFY(surveillant.Vue());
         }
