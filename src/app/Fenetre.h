@@ -5,9 +5,8 @@
 //     loading runs the load code without showing the window;
 //   - shown modal (the caller waits until it closes) or not modal;
 //   - closing by any means runs the query-unload code once per attempt; once accepted the
-//     window unloads: its state is gone and the next use builds a fresh one;
-//   - positions can be given in twips (15 twips a pixel at 96 dpi) or, after
-//     EchellePixels, in pixels.
+//     window unloads: its state is gone and the next use builds a fresh one.
+// Controls are placed by Qt layouts, never at fixed positions.
 
 #include <QPointer>
 #include <QString>
@@ -36,13 +35,6 @@ public:
     bool EstCharge() const { return m_charge; }
     bool EnDechargement() const { return m_dechargement; }
 
-    // Coordinates for Placer: twips by default, pixels after EchellePixels.
-    void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
-    bool EchelleEnPixels() const { return m_echellePixels; }
-    void Placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) const;
-    void DimensionnerClient(int largeur, int hauteur);
-    int VersPixels(int valeur) const;
-
 signals:
     void Dechargee();
     void Cachee();
@@ -63,7 +55,6 @@ private:
     bool m_charge = false;
     bool m_dechargement = false;
     bool m_questionEnCours = false;
-    bool m_echellePixels = false;
 };
 
 // Registry of the default instances, by window kind (the class name, e.g. "FClasses").
@@ -127,9 +118,3 @@ private:
     int m_intervalle = 0;
     bool m_active = true;
 };
-
-namespace Twips {
-inline constexpr int ParPixel = 15;
-int VersPixels(int twips);
-int DePixels(int pixels);
-} // namespace Twips

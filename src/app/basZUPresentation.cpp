@@ -1,5 +1,4 @@
 #include "basZUPresentation.h"
-#include "Fenetre.h"
 #include "Horloge.h"
 
 #include <QApplication>
@@ -36,22 +35,10 @@ void CentrerFenetre(QWidget* fenetre)
     fenetre->move(zone.x() + static_cast<int>(gauche), zone.y() + static_cast<int>(haut));
 }
 
-void EchellePixels(QWidget* fenetre)
-{
-    if (auto* f = qobject_cast<Fenetre*>(fenetre))
-        f->DefinirEchellePixels(true);
-}
-
 void PreparerFenetre(QWidget* fenetre)
 {
     DefinirPointeur(Pointeur::Sablier);
     CentrerFenetre(fenetre);
-}
-
-void PreparerFenetrePixels(QWidget* fenetre)
-{
-    PreparerFenetre(fenetre);
-    EchellePixels(fenetre);
 }
 
 namespace {
