@@ -7,9 +7,11 @@
 #include "basZUPresentation.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // The card pictures kept by the hidden stores of Picture1.
@@ -29,18 +31,15 @@ const Carte Cartes[] = {
 };
 
 const QSize TailleCarte(64, 90);
-// Left edge of places 1 to 4 on the table.
-constexpr int GauchePlace[] = {0, 52, 149, 246, 343};
-constexpr int HautPlace = 116;
+// Room between two places on the table.
+constexpr int EcartPlaces = 33;
 
 template<class Etiquette = QLabel>
-Etiquette* NouvelleEtiquette(const Fenetre* f, QWidget* parent, const char* nom, const QString& accessible,
-                             const QRect& zone)
+Etiquette* NouvelleEtiquette(QWidget* parent, const char* nom, const QString& accessible)
 {
     auto* e = new Etiquette(parent);
     e->setObjectName(QLatin1String(nom));
     e->setAccessibleName(accessible);
-    f->Placer(e, zone.x(), zone.y(), zone.width(), zone.height());
     return e;
 }
 } // namespace
@@ -49,11 +48,10 @@ FAbout::FAbout()
 {
     setWindowTitle(QStringLiteral("- A Propos ...-"));
     setFocusPolicy(Qt::StrongFocus);
-    DefinirEchellePixels(true);
-    DimensionnerClient(460, 386);
     ConstruireEntete();
     ConstruireTapis();
     ConstruireCadres();
+    Disposer();
 
     Timer1 = new Minuterie(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -63,18 +61,18 @@ FAbout::FAbout()
 
 void FAbout::ConstruireEntete()
 {
-    Label1 = NouvelleEtiquette(this, this, "Label1", QStringLiteral("Nom du programme"), QRect(92, 14, 348, 36));
+    Label1 = NouvelleEtiquette(this, "Label1", QStringLiteral("Nom du programme"));
     QFont grand = Label1->font();
     grand.setPointSize(20);
     grand.setBold(true);
     Label1->setFont(grand);
-    Label4 = NouvelleEtiquette(this, this, "Label4", QStringLiteral("Version"), QRect(92, 52, 348, 20));
-    Label2 = NouvelleEtiquette(this, this, "Label2", QStringLiteral("Auteur"), QRect(92, 74, 348, 20));
+    Label4 = NouvelleEtiquette(this, "Label4", QStringLiteral("Version"));
+    Label2 = NouvelleEtiquette(this, "Label2", QStringLiteral("Auteur"));
 }
 
 void FAbout::ConstruireTapis()
 {
-    auto* tapis = new QLabel(this);
+    tapis = new QFrame(this);
     tapis->setObjectName(QStringLiteral("Tapis"));
     tapis->setAutoFillBackground(true);
     QPalette vert = tapis->palette();
@@ -82,7 +80,6 @@ void FAbout::ConstruireTapis()
     tapis->setPalette(vert);
     tapis->setFrameShape(QFrame::Panel);
     tapis->setFrameShadow(QFrame::Sunken);
-    Placer(tapis, 20, 106, 420, 110);
 
     for (int i = 0; i <= 9; ++i) {
         auto* image = new EtiquetteCliquable(this);
@@ -90,38 +87,47 @@ void FAbout::ConstruireTapis()
         image->clic = [this, i] { Picture1_Click(static_cast<int16_t>(i)); };
         Picture1[i] = image;
     }
+    // The four places of the table keep their room while empty, so that no card moves.
+    auto* places = new QHBoxLayout(tapis);
+    places->setContentsMargins(EcartPlaces, 10, EcartPlaces, 10);
+    places->setSpacing(EcartPlaces);
     for (int place = 1; place <= AnimationCartes::NombrePlaces; ++place) {
         Picture1[place]->setAccessibleName(QStringLiteral("Carte %1 du tapis").arg(place));
-        Placer(Picture1[place], GauchePlace[place], HautPlace, TailleCarte.width(), TailleCarte.height());
+        Picture1[place]->setFixedSize(TailleCarte);
+        QSizePolicy politique = Picture1[place]->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        Picture1[place]->setSizePolicy(politique);
+        places->addWidget(Picture1[place]);
     }
+    // The other pictures are stores, never on show, except the joker beside the name.
     for (const Carte& c : Cartes) {
         Picture1[c.index]->setPixmap(Images::Image(QLatin1String(c.image), TailleCarte));
         Picture1[c.index]->setAccessibleName(QString::fromUtf8(c.description));
-        Placer(Picture1[c.index], GauchePlace[1], HautPlace, TailleCarte.width(), TailleCarte.height());
+        Picture1[c.index]->setFixedSize(TailleCarte);
     }
-    // The one card that stays on show, beside the program's name.
-    Placer(Picture1[9], 20, 10, TailleCarte.width(), TailleCarte.height());
 }
 
 void FAbout::ConstruireCadres()
 {
     Frame1 = new QGroupBox(QStringLiteral("Infos ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Placer(Frame1, 20, 226, 420, 50);
-    Label8 = NouvelleEtiquette(this, Frame1, "Label8", QStringLiteral("Date de la dernière mise à jour"),
-                               QRect(12, 22, 396, 20));
+    Label8 = NouvelleEtiquette(Frame1, "Label8", QStringLiteral("Date de la dernière mise à jour"));
+    auto* infos = new QVBoxLayout(Frame1);
+    infos->addWidget(Label8);
 
     Frame3 = new QGroupBox(QStringLiteral("Contact"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Placer(Frame3, 20, 284, 420, 62);
-    auto* label6 = NouvelleEtiquette<EtiquetteCliquable>(this, Frame3, "Label6", QStringLiteral("Adresse électronique"),
-                                                         QRect(12, 20, 396, 18));
+    auto* label6 = NouvelleEtiquette<EtiquetteCliquable>(Frame3, "Label6", QStringLiteral("Adresse électronique"));
     label6->setText(Contacts::Courriel);
     label6->clic = [this] { Label6_Click(); };
-    auto* label7 = NouvelleEtiquette(this, Frame3, "Label7", QStringLiteral("Site web"), QRect(12, 38, 396, 18));
+    auto* label7 = NouvelleEtiquette(Frame3, "Label7", QStringLiteral("Site web"));
     label7->setText(Contacts::SiteWeb);
+    auto* contact = new QVBoxLayout(Frame3);
+    contact->setSpacing(2);
+    contact->addWidget(label6);
+    contact->addWidget(label7);
 
-    LKeyCode = NouvelleEtiquette(this, this, "LKeyCode", QStringLiteral("Code tapé"), QRect(20, 356, 200, 20));
+    LKeyCode = NouvelleEtiquette(this, "LKeyCode", QStringLiteral("Code tapé"));
     QPalette gris = LKeyCode->palette();
     gris.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     LKeyCode->setPalette(gris);
@@ -130,8 +136,34 @@ void FAbout::ConstruireCadres()
     bok->setObjectName(QStringLiteral("bok"));
     bok->setAccessibleName(QStringLiteral("Fermer la fenêtre À propos"));
     DefinirBoutonParDefaut(bok);
-    Placer(bok, 350, 352, 90, 28);
     connect(bok, &QPushButton::clicked, this, &FAbout::BOk_Click);
+}
+
+void FAbout::Disposer()
+{
+    auto* nom = new QVBoxLayout;
+    nom->setSpacing(2);
+    nom->addWidget(Label1);
+    nom->addWidget(Label4);
+    nom->addWidget(Label2);
+    nom->addStretch();
+    auto* entete = new QHBoxLayout;
+    entete->setSpacing(8);
+    entete->addWidget(Picture1[9], 0, Qt::AlignTop);
+    entete->addLayout(nom, 1);
+
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(LKeyCode, 1);
+    bas->addWidget(bok);
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(20, 10, 20, 10);
+    colonne->setSpacing(8);
+    colonne->addLayout(entete);
+    colonne->addWidget(tapis);
+    colonne->addWidget(Frame1);
+    colonne->addWidget(Frame3);
+    colonne->addLayout(bas);
 }
 
 void FAbout::Form_Load()
@@ -145,7 +177,6 @@ void FAbout::Form_Load()
     Timer1->DefinirIntervalle(800);
     Timer1->DefinirActive(true);
     LKeyCode->clear();
-    EchellePixels(this);
     CentrerFenetre(this);
     PointeurNormal(this);
 }

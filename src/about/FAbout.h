@@ -6,6 +6,7 @@
 #include "Fenetre.h"
 
 class EtiquetteCliquable;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -34,12 +35,14 @@ private:
     void ConstruireEntete();
     void ConstruireTapis();
     void ConstruireCadres();
+    void Disposer();
     // Copies the pictures of the animation's places into places 1 to 4.
     void MontrerPlaces();
     void OuvrirJeu();
 
     AnimationCartes m_animation;
     EtiquetteCliquable* Picture1[10] = {};
+    QFrame* tapis = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;

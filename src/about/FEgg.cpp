@@ -6,8 +6,10 @@
 #include "Images.h"
 #include "basZUPresentation.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 struct Face
@@ -26,10 +28,19 @@ const Face Faces[PartieCartes::NombreFaces] = {
     {"carte_joker", "Joker"},
 };
 
-// Client area and the finish line, in twips.
-constexpr int LargeurJeu = 6600;
+// The card's lane, in twips: the card, the finish line and its caption.
 constexpr int HauteurJeu = 5400;
-constexpr int GaucheTextes = 2700;
+constexpr int GaucheArrivee = PartieCartes::Gauche + PartieCartes::Largeur + 360;
+constexpr int LargeurJeu = GaucheArrivee + 1200;
+// The texts beside the lane, in pixels.
+constexpr int LargeurTextes = 244;
+
+// The lane is a canvas: the card moves in it by positions of its own, in twips.
+void PlacerSurPiste(QWidget* w, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setGeometry(PartieCartes::EnPixels(gauche), PartieCartes::EnPixels(haut), PartieCartes::EnPixels(largeur),
+                   PartieCartes::EnPixels(hauteur));
+}
 } // namespace
 
 FEgg::FEgg()
@@ -40,9 +51,9 @@ FEgg::FEgg()
     vert.setColor(QPalette::Window, QColor(0x1e, 0x6b, 0x3a));
     vert.setColor(QPalette::WindowText, QColor(0xf4, 0xf1, 0xe8));
     setPalette(vert);
-    DimensionnerClient(LargeurJeu, HauteurJeu);
     ConstruireJeu();
     ConstruireTextes();
+    Disposer();
 
     auto minuterie = [this](const char* nom, void (FEgg::*action)()) {
         auto* m = new Minuterie(this);
@@ -58,65 +69,95 @@ FEgg::FEgg()
 
 void FEgg::ConstruireJeu()
 {
-    const QSize taille(Twips::VersPixels(PartieCartes::Largeur), Twips::VersPixels(PartieCartes::Hauteur));
+    Piste = new QWidget(this);
+    Piste->setObjectName(QStringLiteral("Piste"));
+    Piste->setProperty("canevas", true);
+    Piste->setFixedSize(PartieCartes::EnPixels(LargeurJeu), PartieCartes::EnPixels(HauteurJeu));
+    const QSize taille(PartieCartes::EnPixels(PartieCartes::Largeur), PartieCartes::EnPixels(PartieCartes::Hauteur));
     for (int i = 0; i < PartieCartes::NombreFaces; ++i) {
-        PicAs[i] = new QLabel(this);
+        PicAs[i] = new QLabel(Piste);
         PicAs[i]->setObjectName(QStringLiteral("PicAs_%1").arg(i));
         PicAs[i]->setPixmap(Images::Image(QLatin1String(Faces[i].image), taille));
         PicAs[i]->setAccessibleName(QString::fromUtf8(Faces[i].description));
-        Placer(PicAs[i], PartieCartes::Gauche, PartieCartes::HautDepart, PartieCartes::Largeur, PartieCartes::Hauteur);
+        PlacerSurPiste(PicAs[i], PartieCartes::Gauche, PartieCartes::HautDepart, PartieCartes::Largeur, PartieCartes::Hauteur);
         PicAs[i]->hide();
     }
-    PicCarteMontante = new EtiquetteCliquable(this);
+    PicCarteMontante = new EtiquetteCliquable(Piste);
     PicCarteMontante->setObjectName(QStringLiteral("PicCarteMontante"));
     PicCarteMontante->setAccessibleName(QStringLiteral("Carte à faire monter"));
     PicCarteMontante->setCursor(Qt::PointingHandCursor);
     PicCarteMontante->clic = [this] { PicCarteMontante_Click(); };
 
     // The finish, drawn over the card: a card whose top reaches this line has won.
-    auto* arrivee = new QLabel(this);
+    auto* arrivee = new QLabel(Piste);
     arrivee->setObjectName(QStringLiteral("LigneArrivee"));
     arrivee->setAutoFillBackground(true);
     arrivee->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette or_ = arrivee->palette();
     or_.setColor(QPalette::Window, QColor(0xf2, 0xc2, 0x30));
     arrivee->setPalette(or_);
-    Placer(arrivee, PartieCartes::Gauche - 300, PartieCartes::HautArrivee, PartieCartes::Largeur + 600, 30);
-    auto* texteArrivee = new QLabel(QStringLiteral("Arrivée"), this);
+    PlacerSurPiste(arrivee, PartieCartes::Gauche - 300, PartieCartes::HautArrivee, PartieCartes::Largeur + 600, 30);
+    auto* texteArrivee = new QLabel(QStringLiteral("Arrivée"), Piste);
     texteArrivee->setObjectName(QStringLiteral("LArrivee"));
-    Placer(texteArrivee, PartieCartes::Gauche + PartieCartes::Largeur + 360, PartieCartes::HautArrivee - 120, 1200, 270);
+    PlacerSurPiste(texteArrivee, GaucheArrivee, PartieCartes::HautArrivee - 120, 1200, 270);
 }
 
 void FEgg::ConstruireTextes()
 {
-    auto texte = [this](QLabel* l, const char* nom, const QString& accessible, int haut, int hauteur) {
+    auto texte = [](QLabel* l, const char* nom, const QString& accessible) {
         l->setObjectName(QLatin1String(nom));
         l->setAccessibleName(accessible);
         l->setWordWrap(true);
-        Placer(l, GaucheTextes, haut, LargeurJeu - GaucheTextes - 240, hauteur);
     };
     auto* titre = new QLabel(QStringLiteral("Faites monter la carte jusqu'à la ligne d'arrivée."), this);
-    texte(titre, "LRegle", QStringLiteral("Règle du jeu"), 600, 700);
+    texte(titre, "LRegle", QStringLiteral("Règle du jeu"));
     QFont gras = titre->font();
     gras.setBold(true);
     titre->setFont(gras);
     auto* touches = new QLabel(QStringLiteral("F3 : plus vite    F4 : moins vite"), this);
-    texte(touches, "LTouches", QStringLiteral("Touches du jeu"), 1400, 300);
+    texte(touches, "LTouches", QStringLiteral("Touches du jeu"));
     auto* label1 = new QLabel(Contacts::Courriel, this);
-    texte(label1, "Label1", QStringLiteral("Adresse électronique"), 3300, 300);
+    texte(label1, "Label1", QStringLiteral("Adresse électronique"));
     auto* label4 = new QLabel(Contacts::SiteWeb, this);
-    texte(label4, "Label4", QStringLiteral("Site web"), 3600, 300);
+    texte(label4, "Label4", QStringLiteral("Site web"));
     Label5 = new EtiquetteCliquable(this);
-    texte(Label5, "Label5", QStringLiteral("État de la carte"), 2000, 900);
+    texte(Label5, "Label5", QStringLiteral("État de la carte"));
+    // Room for the longest line, the one with the details, so that the window keeps its size.
+    Label5->setMinimumHeight(4 * Label5->fontMetrics().lineSpacing());
     Label5->clic = [this] { Label5_Click(); };
 
     BFin = new QPushButton(QStringLiteral("&Ok"), this);
     BFin->setObjectName(QStringLiteral("BFin"));
     BFin->setAccessibleName(QStringLiteral("Fermer le jeu"));
-    Placer(BFin, LargeurJeu - 240 - 1350, HauteurJeu - 720, 1350, 450);
+    BFin->setMinimumWidth(90);
+    // The button comes at the end of a won game; its place is kept until then.
+    QSizePolicy politique = BFin->sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    BFin->setSizePolicy(politique);
     connect(BFin, &QPushButton::clicked, this, &FEgg::BFin_Click);
     // Enter once the game is over and its button shows.
     DefinirBoutonParDefaut(BFin);
+
+    Textes = {titre, touches, Label5, label1, label4};
+}
+
+void FEgg::Disposer()
+{
+    auto* colonne = new QVBoxLayout;
+    colonne->setContentsMargins(0, 40, 16, 16);
+    colonne->setSpacing(12);
+    for (QLabel* l : Textes) {
+        l->setFixedWidth(LargeurTextes);
+        colonne->addWidget(l);
+        if (l == Label5)
+            colonne->addStretch();
+    }
+    colonne->addWidget(BFin, 0, Qt::AlignRight);
+    auto* fenetre = new QHBoxLayout(this);
+    fenetre->setContentsMargins(0, 0, 0, 0);
+    fenetre->setSpacing(0);
+    fenetre->addWidget(Piste, 0, Qt::AlignTop);
+    fenetre->addLayout(colonne);
 }
 
 void FEgg::Form_Load()
@@ -180,7 +221,7 @@ void FEgg::TimerPause_Timer()
 void FEgg::MontrerCarte()
 {
     PicCarteMontante->setPixmap(PicAs[m_partie.Face()]->pixmap());
-    Placer(PicCarteMontante, PartieCartes::Gauche, m_partie.Haut(), PartieCartes::Largeur, PartieCartes::Hauteur);
+    PlacerSurPiste(PicCarteMontante, PartieCartes::Gauche, m_partie.Haut(), PartieCartes::Largeur, PartieCartes::Hauteur);
 }
 
 void FEgg::MontrerLigne()

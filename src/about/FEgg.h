@@ -6,6 +6,8 @@
 #include "Fenetre.h"
 #include "PartieCartes.h"
 
+#include <QList>
+
 class EtiquetteCliquable;
 class QLabel;
 class QPushButton;
@@ -44,6 +46,7 @@ protected:
 private:
     void ConstruireJeu();
     void ConstruireTextes();
+    void Disposer();
     void MontrerCarte();
     void MontrerLigne();
 
@@ -54,4 +57,8 @@ private:
     QLabel* PicAs[PartieCartes::NombreFaces] = {};
     EtiquetteCliquable* Label5 = nullptr;
     QPushButton* BFin = nullptr;
+    // The card's lane, where the card moves by positions of its own.
+    QWidget* Piste = nullptr;
+    // The texts beside the lane, top to bottom.
+    QList<QLabel*> Textes;
 };

@@ -3,6 +3,7 @@
 #include "Fenetre.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The card sits on whole pixels, as the window shows it: a move ends on the pixel at or
@@ -10,11 +11,16 @@ namespace {
 // does not always meet the turning height again: that is what makes the game winnable.
 int SurPixel(int twips)
 {
-    const int pixels = twips >= 0 ? twips / Twips::ParPixel
-                                  : -((-twips + Twips::ParPixel - 1) / Twips::ParPixel);
-    return pixels * Twips::ParPixel;
+    constexpr int parPixel = PartieCartes::TwipsParPixel;
+    const int pixels = twips >= 0 ? twips / parPixel : -((-twips + parPixel - 1) / parPixel);
+    return pixels * parPixel;
 }
 } // namespace
+
+int PartieCartes::EnPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / double(TwipsParPixel)));
+}
 
 PartieCartes::Resultat PartieCartes::MouvementCarte(bool boolChange, int16_t intCoul)
 {

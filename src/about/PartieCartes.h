@@ -14,6 +14,11 @@
 class PartieCartes
 {
 public:
+    // The game's own unit: 15 twips to a pixel.
+    static constexpr int TwipsParPixel = 15;
+    // Nearest whole pixel of a position or size in twips.
+    static int EnPixels(int twips);
+
     // Geometry of the card, in twips.
     static constexpr int Gauche = 960;
     static constexpr int Largeur = 1065;

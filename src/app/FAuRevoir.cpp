@@ -5,8 +5,10 @@
 #include "Programme.h"
 #include "basZUPresentation.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 FAuRevoir::FAuRevoir()
 {
@@ -15,39 +17,48 @@ FAuRevoir::FAuRevoir()
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
     setPalette(fond);
-    DefinirEchellePixels(true);
-    DimensionnerClient(360, 200);
 
-    auto* shape1 = new QLabel(this);
+    // The whole window stands in one framed box.
+    auto* shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setFrameShape(QFrame::Box);
     shape1->setLineWidth(2);
-    shape1->setGeometry(6, 6, 348, 188);
-    auto* pReponse = new QLabel(this);
+    auto* pReponse = new QLabel(shape1);
     pReponse->setObjectName(QStringLiteral("PReponse"));
     pReponse->setPixmap(Images::Image(QStringLiteral("coeur"), QSize(56, 56)));
-    pReponse->setGeometry(24, 24, 56, 56);
-    auto* picture4 = new QLabel(this);
+    auto* picture4 = new QLabel(shape1);
     picture4->setObjectName(QStringLiteral("Picture4"));
     picture4->setPixmap(Images::Image(QStringLiteral("pique"), QSize(56, 56)));
-    picture4->setGeometry(280, 24, 56, 56);
 
-    LReponse = new QLabel(QStringLiteral("Au revoir"), this);
+    LReponse = new QLabel(QStringLiteral("Au revoir"), shape1);
     LReponse->setObjectName(QStringLiteral("LReponse"));
     QFont grand = LReponse->font();
     grand.setPointSize(22);
     grand.setBold(true);
     LReponse->setFont(grand);
     LReponse->setAlignment(Qt::AlignCenter);
-    LReponse->setGeometry(80, 30, 200, 44);
-    LAuteur = new QLabel(this);
+    LAuteur = new QLabel(shape1);
     LAuteur->setObjectName(QStringLiteral("LAuteur"));
     LAuteur->setAlignment(Qt::AlignCenter);
-    LAuteur->setGeometry(40, 110, 280, 22);
-    LVersion = new QLabel(this);
+    LVersion = new QLabel(shape1);
     LVersion->setObjectName(QStringLiteral("LVersion"));
     LVersion->setAlignment(Qt::AlignCenter);
-    LVersion->setGeometry(40, 140, 280, 22);
+
+    auto* grille = new QGridLayout(shape1);
+    grille->setContentsMargins(18, 18, 18, 18);
+    grille->setHorizontalSpacing(12);
+    grille->setVerticalSpacing(8);
+    grille->addWidget(pReponse, 0, 0);
+    grille->addWidget(LReponse, 0, 1);
+    grille->addWidget(picture4, 0, 2);
+    grille->setRowMinimumHeight(1, 16);
+    grille->addWidget(LAuteur, 2, 0, 1, 3);
+    grille->addWidget(LVersion, 3, 0, 1, 3);
+    grille->setColumnStretch(1, 1);
+    grille->setColumnMinimumWidth(1, 200);
+    auto* cadre = new QVBoxLayout(this);
+    cadre->setContentsMargins(6, 6, 6, 6);
+    cadre->addWidget(shape1);
 
     BOk = new QPushButton(QStringLiteral("&Ok"), this);
     BOk->setObjectName(QStringLiteral("BOk"));
@@ -64,7 +75,7 @@ FAuRevoir::FAuRevoir()
 
 void FAuRevoir::Form_Load()
 {
-    PreparerFenetrePixels(this);
+    PreparerFenetre(this);
     Timer1->DefinirIntervalle(3000);
     Timer1->DefinirActive(true);
     LAuteur->setText(gAuteur);

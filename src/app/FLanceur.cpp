@@ -7,9 +7,11 @@
 #include "basZUPresentation.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 FLanceur::FLanceur()
 {
@@ -18,38 +20,52 @@ FLanceur::FLanceur()
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
     setPalette(fond);
-    DefinirEchellePixels(true);
-    DimensionnerClient(520, 320);
 
-    auto image = [this](const char* nom, const char* fichier, QRect zone) {
+    auto image = [this](const char* nom, const char* fichier, int cote) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(nom));
-        l->setPixmap(Images::Image(QLatin1String(fichier), zone.size()));
-        l->setGeometry(zone);
+        l->setPixmap(Images::Image(QLatin1String(fichier), QSize(cote, cote)));
         return l;
     };
-    image("Picture1", "logo", QRect(20, 20, 120, 120));
-    image("Picture2", "reseau", QRect(380, 20, 120, 120));
-    image("Picture3", "coeur", QRect(20, 250, 48, 48));
-    image("Picture4", "pique", QRect(452, 250, 48, 48));
+    QLabel* picture1 = image("Picture1", "logo", 120);
+    QLabel* picture2 = image("Picture2", "reseau", 120);
+    QLabel* picture3 = image("Picture3", "coeur", 48);
+    QLabel* picture4 = image("Picture4", "pique", 48);
 
-    auto label = [this](const char* nom, QRect zone) {
+    auto label = [this](const char* nom) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(nom));
-        l->setGeometry(zone);
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    LProgramNom = label("LProgramNom", QRect(150, 30, 220, 50));
+    LProgramNom = label("LProgramNom");
     LProgramNom->setFont(PoliceCourier(26, QFont::Bold));
-    LVersion = label("LVersion", QRect(140, 95, 240, 22));
-    LAuteur = label("LAuteur", QRect(140, 120, 240, 22));
-    Label2 = label("Label2", QRect(140, 170, 240, 22));
-    Label3 = label("Label3", QRect(60, 200, 400, 22));
+    LVersion = label("LVersion");
+    LAuteur = label("LAuteur");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
     Label3->setText(QStringLiteral("Optimisé pour un affichage en 1024 x 768"));
     Bok = new QPushButton(QStringLiteral("&Ok"), this);
     Bok->setObjectName(QStringLiteral("Bok"));
-    Bok->setGeometry(210, 260, 100, 30);
+
+    auto* identite = new QVBoxLayout;
+    identite->addWidget(LProgramNom);
+    identite->addWidget(LVersion);
+    identite->addWidget(LAuteur);
+    identite->addStretch();
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(20, 20, 20, 20);
+    grille->setVerticalSpacing(8);
+    grille->addWidget(picture1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grille->addLayout(identite, 0, 1);
+    grille->addWidget(picture2, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    grille->addWidget(Label2, 1, 0, 1, 3);
+    grille->addWidget(Label3, 2, 0, 1, 3);
+    grille->setRowMinimumHeight(3, 8);
+    grille->addWidget(picture3, 4, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grille->addWidget(Bok, 4, 1, Qt::AlignCenter);
+    grille->addWidget(picture4, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    grille->setColumnStretch(1, 1);
     DefinirBoutonParDefaut(Bok);
     Bok->setAccessibleName(QStringLiteral("Ouvrir le programme"));
     connect(Bok, &QPushButton::clicked, this, &FLanceur::BOk_Click);
@@ -61,7 +77,7 @@ FLanceur::FLanceur()
 
 void FLanceur::Form_Load()
 {
-    PreparerFenetrePixels(this);
+    PreparerFenetre(this);
     Timer1->DefinirIntervalle(3000);
     Timer1->DefinirActive(true);
     Label2->setText(QStringLiteral("Copyright"));

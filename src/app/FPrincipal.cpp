@@ -46,7 +46,6 @@ FPrincipal::FPrincipal()
     Timer1 = new Minuterie(this);
     Timer1->DefinirActive(false);
     connect(Timer1, &Minuterie::Tic, this, &FPrincipal::Timer1_Timer);
-    resize(Twips::VersPixels(9435), Twips::VersPixels(5940));
 }
 
 void FPrincipal::ConstruireMenus()
@@ -146,6 +145,9 @@ void FPrincipal::ConstruireBoutons()
     grille->addWidget(BCalcul, 1, 0, 1, 2);
     grille->addWidget(bAbout, 2, 0);
     grille->addWidget(bFin, 2, 1);
+    // Two roomy columns, each as wide as the longest caption.
+    for (int c = 0; c < 2; ++c)
+        grille->setColumnMinimumWidth(c, BCalcul->sizeHint().width());
     static_cast<QVBoxLayout*>(layout())->addLayout(grille);
 
     connect(BEntrainement, &QPushButton::clicked, this, &FPrincipal::BEntrainement_Click);

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QTimer>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -220,21 +220,6 @@ bool Fenetre::eventFilter(QObject* objet, QEvent* evenement)
     return QDialog::eventFilter(objet, evenement);
 }
 
-int Fenetre::VersPixels(int valeur) const
-{
-    return m_echellePixels ? valeur : Twips::VersPixels(valeur);
-}
-
-void Fenetre::Placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) const
-{
-    controle->setGeometry(VersPixels(gauche), VersPixels(haut), VersPixels(largeur), VersPixels(hauteur));
-}
-
-void Fenetre::DimensionnerClient(int largeur, int hauteur)
-{
-    setFixedSize(VersPixels(largeur), VersPixels(hauteur));
-}
-
 namespace Fenetres {
 
 void Enregistrer(const QString& nom, Fabrique fabrique)
@@ -314,8 +299,3 @@ void Minuterie::Appliquer()
     else
         m_timer.stop();
 }
-
-namespace Twips {
-int VersPixels(int twips) { return static_cast<int>(std::lround(twips / double(ParPixel))); }
-int DePixels(int pixels) { return pixels * ParPixel; }
-} // namespace Twips

@@ -9,8 +9,7 @@
 //     unloads: its state is gone, it is deleted later, and the next use builds a fresh one;
 //   - Enter presses the window's default button from any field that does not use Enter
 //     itself; Escape is the close box, unless the window refuses it (an exam under way);
-//   - positions can be given in twips (15 twips a pixel at 96 dpi) or, after
-//     EchellePixels, in pixels.
+// Controls are placed by Qt layouts, never at fixed positions.
 
 #include <QDialog>
 #include <QHash>
@@ -59,13 +58,6 @@ public:
     // Every way of closing a dialog ends here: the query-unload code decides.
     void done(int resultat) override;
 
-    // Coordinates for Placer: twips by default, pixels after EchellePixels.
-    void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
-    bool EchelleEnPixels() const { return m_echellePixels; }
-    void Placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) const;
-    void DimensionnerClient(int largeur, int hauteur);
-    int VersPixels(int valeur) const;
-
 signals:
     void Dechargee();
     void Cachee();
@@ -96,7 +88,6 @@ private:
     bool m_charge = false;
     bool m_dechargement = false;
     bool m_questionEnCours = false;
-    bool m_echellePixels = false;
     bool m_echapAutorise = true;
 };
 
@@ -161,9 +152,3 @@ private:
     int m_intervalle = 0;
     bool m_active = true;
 };
-
-namespace Twips {
-inline constexpr int ParPixel = 15;
-int VersPixels(int twips);
-int DePixels(int pixels);
-} // namespace Twips

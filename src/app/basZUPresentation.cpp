@@ -1,5 +1,4 @@
 #include "basZUPresentation.h"
-#include "Fenetre.h"
 #include "Horloge.h"
 
 #include <QApplication>
@@ -26,6 +25,9 @@ void CentrerFenetre(QWidget* fenetre)
     QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
     if (!ecran)
         return;
+    // A window not shown yet takes the size of its layout when it shows: centre that one.
+    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_Resized))
+        fenetre->adjustSize();
     const QRect zone = ecran->geometry();
     const QSize taille = fenetre->frameGeometry().size();
     const float haut = zone.height() / 2.0f - taille.height() / 2.0f;
@@ -33,22 +35,10 @@ void CentrerFenetre(QWidget* fenetre)
     fenetre->move(zone.x() + static_cast<int>(gauche), zone.y() + static_cast<int>(haut));
 }
 
-void EchellePixels(QWidget* fenetre)
-{
-    if (auto* f = qobject_cast<Fenetre*>(fenetre))
-        f->DefinirEchellePixels(true);
-}
-
 void PreparerFenetre(QWidget* fenetre)
 {
     DefinirPointeur(Pointeur::Sablier);
     CentrerFenetre(fenetre);
-}
-
-void PreparerFenetrePixels(QWidget* fenetre)
-{
-    PreparerFenetre(fenetre);
-    EchellePixels(fenetre);
 }
 
 namespace {

@@ -16,10 +16,7 @@ void DefinirPointeur(int forme);
 void PointeurNormal(QWidget* fenetre);
 // Moves the window so that its centre is the screen's centre, size unchanged.
 void CentrerFenetre(QWidget* fenetre);
-// Places given to the window's Placer are in pixels from now on (twips before).
-void EchellePixels(QWidget* fenetre);
 void PreparerFenetre(QWidget* fenetre);
-void PreparerFenetrePixels(QWidget* fenetre);
 // The window's label L_Heure shows the time of day hh:mm:ss.
 void AfficherHeure(QWidget* fenetre);
 // The window's labels L_Societe, L_Titre and L_Date.

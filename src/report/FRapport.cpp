@@ -58,7 +58,11 @@ FRapport::FRapport()
     setTabOrder(BCommentaire, BEfface);
     setTabOrder(BEfface, BImprim);
     setTabOrder(BImprim, BRetour);
-    resize(Twips::VersPixels(10905), Twips::VersPixels(5340));
+    // Opens with room for the report's 84-character rules and 24 lines; the user may make
+    // it larger or smaller.
+    const QFontMetrics mesure(TRapport->font());
+    TRapport->setMinimumSize(mesure.horizontalAdvance(QString(24, QLatin1Char('0'))), 6 * mesure.lineSpacing());
+    resize(sizeHint().expandedTo({mesure.horizontalAdvance(QString(88, QLatin1Char('0'))) + 80, 24 * mesure.lineSpacing()}));
 }
 
 void FRapport::Form_Load()

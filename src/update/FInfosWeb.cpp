@@ -10,10 +10,12 @@
 #include "basConnexionWeb.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,10 +32,9 @@ QString SectionParametres()
 FInfosWeb::FInfosWeb()
 {
     setWindowTitle(QStringLiteral("Infos Web"));
-    DefinirEchellePixels(true);
-    DimensionnerClient(470, 260);
     ConstruireParametrage();
     ConstruireTextes();
+    Disposer();
     setTabOrder(CheckMAJ, BWeb);
 }
 
@@ -42,41 +43,41 @@ void FInfosWeb::ConstruireParametrage()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(Images::Image(QStringLiteral("reseau"), QSize(96, 96)));
-    Image1->setGeometry(20, 20, 96, 96);
 
     Frame1 = new QGroupBox(QStringLiteral("Paramètrage de la mise à jour Automatique"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(135, 15, 315, 115);
 
     CheckMAJ = new QCheckBox(QStringLiteral("MAJ Automatique"), Frame1);
     CheckMAJ->setObjectName(QStringLiteral("CheckMAJ"));
     CheckMAJ->setAccessibleName(QStringLiteral("Rechercher les mises à jour au démarrage"));
-    // As wide as its caption, so that a click beside it does nothing.
-    CheckMAJ->setGeometry(15, 28, CheckMAJ->sizeHint().width(), 24);
     connect(CheckMAJ, &QCheckBox::toggled, this, &FInfosWeb::CheckMAJ_Click);
 
     Label2 = new QLabel(QStringLiteral("Pour télécharger AUTOMATIQUEMENT  les futures MAJ, cochez la case"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    Label2->setGeometry(15, 58, 290, 44);
+    // Two lines of a known width: the height the window gives it is the one its text needs.
+    Label2->setFixedWidth(290);
+    Label2->setMinimumHeight(Label2->heightForWidth(Label2->width()));
+    auto* cadre = new QVBoxLayout(Frame1);
+    cadre->setContentsMargins(15, 10, 10, 10);
+    // As wide as its caption, so that a click beside it does nothing.
+    cadre->addWidget(CheckMAJ, 0, Qt::AlignLeft);
+    cadre->addWidget(Label2);
 }
 
 void FInfosWeb::ConstruireTextes()
 {
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(20, 145, 430, 44);
 
     BWeb = new QPushButton(QStringLiteral("&Web"), this);
     BWeb->setObjectName(QStringLiteral("BWeb"));
     BWeb->setAccessibleName(QStringLiteral("Rechercher une nouvelle version maintenant"));
-    BWeb->setGeometry(185, 205, 100, 32);
     connect(BWeb, &QPushButton::clicked, this, &FInfosWeb::BWeb_Click);
     DefinirBoutonParDefaut(BWeb);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(20, 240, 430, 18);
     // The download folder comes from the build or the settings, not from us.
     Dialogues::MontrerTelQuel(Label4);
     Label4->hide();
@@ -86,15 +87,31 @@ void FInfosWeb::ConstruireTextes()
     trigger->setObjectName(QStringLiteral("Label1"));
     trigger->setAccessibleName(QStringLiteral("Image du réseau"));
     trigger->setAttribute(Qt::WA_TranslucentBackground);
-    trigger->setGeometry(Image1->geometry());
     trigger->raise();
     trigger->clic = [this] { Label1_Click(); };
     Label1 = trigger;
 }
 
+void FInfosWeb::Disposer()
+{
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(20, 15, 20, 15);
+    grille->setHorizontalSpacing(18);
+    grille->setVerticalSpacing(12);
+    // The hidden label lies over the picture, in the same cell and of the same size.
+    grille->addWidget(Image1, 0, 0, Qt::AlignTop);
+    grille->addWidget(Label1, 0, 0, Qt::AlignTop);
+    Label1->setFixedSize(Image1->sizeHint());
+    grille->addWidget(Frame1, 0, 1);
+    grille->addWidget(Label3, 1, 0, 1, 2);
+    grille->addWidget(BWeb, 2, 0, 1, 2, Qt::AlignHCenter);
+    grille->addWidget(Label4, 3, 0, 1, 2);
+    grille->setColumnStretch(1, 1);
+}
+
 void FInfosWeb::Form_Load()
 {
-    PreparerFenetrePixels(this);
+    PreparerFenetre(this);
     gModeMAJ = LireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"));
     // Ticking the box here runs CheckMAJ_Click, which writes the mode back in lower case.
     if (gModeMAJ.toLower() == QLatin1String("auto"))

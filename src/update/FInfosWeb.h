@@ -28,6 +28,7 @@ protected:
 private:
     void ConstruireParametrage();
     void ConstruireTextes();
+    void Disposer();
 
     QGroupBox* Frame1 = nullptr;
     QCheckBox* CheckMAJ = nullptr;

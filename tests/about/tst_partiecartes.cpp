@@ -36,6 +36,8 @@ private slots:
     void couleurFixeLeTour();
     void intervalles_data();
     void intervalles();
+    void pixels_data();
+    void pixels();
 };
 
 void TstPartieCartes::initTestCase()
@@ -183,6 +185,27 @@ void TstPartieCartes::intervalles()
     QFETCH(int, double_);
     QCOMPARE(PartieCartes::Moitie(avant), moitie);
     QCOMPARE(PartieCartes::Double(avant), double_);
+}
+
+// Where the lane shows a position in twips: the nearest whole pixel.
+void TstPartieCartes::pixels_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("un pouce") << 1440 << 96;
+    QTest::newRow("largeur de la carte") << 1065 << 71;
+    QTest::newRow("ligne d'arrivée, vers le bas") << 350 << 23;
+    QTest::newRow("moins d'un demi-pixel") << 7 << 0;
+    QTest::newRow("plus d'un demi-pixel") << 8 << 1;
+    QTest::newRow("à gauche du bord") << -300 << -20;
+}
+
+void TstPartieCartes::pixels()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(PartieCartes::EnPixels(twips), pixels);
 }
 
 QTEST_GUILESS_MAIN(TstPartieCartes)

@@ -139,19 +139,6 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(tics, arret);
     }
-
-    void twips()
-    {
-        QCOMPARE(Twips::VersPixels(1440), 96);
-        QCOMPARE(Twips::DePixels(96), 1440);
-        FEssai* f = Fenetres::Charger<FEssai>();
-        QWidget enfant(f);
-        f->Placer(&enfant, 150, 300, 1500, 450);
-        QCOMPARE(enfant.geometry(), QRect(10, 20, 100, 30));
-        f->DefinirEchellePixels(true);
-        f->Placer(&enfant, 150, 300, 1500, 450);
-        QCOMPARE(enfant.geometry(), QRect(150, 300, 1500, 450));
-    }
 };
 
 QTEST_MAIN(TestFenetre)

@@ -3,17 +3,14 @@
 // window on screen: the window the user came from shows again, or the program ends.
 #include "Dialogues.h"
 #include "Essais.h"
-#include "FLanceur.h"
-#include "FPrincipal.h"
 #include "FRapport.h"
 #include "Fenetres.h"
 #include "Globales.h"
+#include "Ouvertures.h"
 #include "Programme.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -21,48 +18,7 @@ class TestFermetures : public QObject
 {
     Q_OBJECT
 
-    QTimer surveillant;
-    QString fermee;
-    bool modaleFermee = false;
-
-    static FPrincipal* Principale()
-    {
-        FPrincipal* f = Fenetres::Charger<FPrincipal>();
-        f->Afficher();
-        return f;
-    }
-
-    static void Cliquer(QWidget* f, const char* nom)
-    {
-        auto* b = f->findChild<QAbstractButton*>(QLatin1String(nom));
-        if (!b)
-            qFatal("control %s is missing", nom);
-        b->click();
-    }
-
-    static void Entrainement(const char* option)
-    {
-        FPrincipal* p = Principale();
-        Cliquer(p, option);
-        Cliquer(p, "BEntrainement");
-    }
-
-    // The modal window under test is closed as the window manager would; any other (the
-    // subnet warning on the way to its exercise) is left by its own button.
-    void SurveillerModales()
-    {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale)
-            return;
-        if (modale->objectName() == fermee) {
-            modaleFermee = true;
-            modale->close();
-            return;
-        }
-        for (const char* bouton : {"BFermer", "BOk"})
-            if (auto* b = modale->findChild<QAbstractButton*>(QLatin1String(bouton)))
-                return b->click();
-    }
+    SurveillantModales surveillant;
 
 private slots:
     void initTestCase()
@@ -70,20 +26,17 @@ private slots:
         Essais::Preparer();
         EnregistrerFenetres();
         Programme::DefinirVerificationMiseAJour([](const QString&) {});
-        connect(&surveillant, &QTimer::timeout, this, &TestFermetures::SurveillerModales);
     }
 
     void init()
     {
         ReinitialiserGlobalesExercice();
         Essais::FinsDemandees();
-        modaleFermee = false;
-        surveillant.start(10);
     }
 
     void cleanup()
     {
-        surveillant.stop();
+        surveillant.Arreter();
         Essais::ToutFermer();
         QVERIFY(Essais::FenetresVisibles().isEmpty());
     }
@@ -97,7 +50,7 @@ private slots:
         const QStringList principale {QStringLiteral("FPrincipal")};
         QTest::newRow("écran d'accueil") << "demarrage" << "FLanceur" << principale;
         QTest::newRow("fenêtre principale") << "principale" << "FPrincipal" << QStringList {QStringLiteral("FAuRevoir")};
-        QTest::newRow("au revoir") << "quitter" << "FAuRevoir" << QStringList();
+        QTest::newRow("au revoir") << "BFin" << "FAuRevoir" << QStringList();
         QTest::newRow("décoder une adresse") << "OptMode_1" << "FClasses" << principale;
         QTest::newRow("proposer une adresse") << "OptMode_2" << "FClasses" << principale;
         QTest::newRow("devoir de décodage") << "devoir" << "FClasses" << principale;
@@ -119,36 +72,19 @@ private slots:
         QFETCH(QString, ouverture);
         QFETCH(QString, fenetre);
         QFETCH(QStringList, restent);
-        fermee = fenetre;
+        // A modal window under test is closed as the window manager would, while it shows.
+        surveillant.Demarrer(fenetre);
         std::optional<Dialogues::Scenario> scenario;
 
-        if (ouverture == QLatin1String("demarrage")) {
-            Fenetres::Charger<FLanceur>()->Afficher();
-        } else if (ouverture == QLatin1String("principale")) {
-            Principale();
-        } else if (ouverture == QLatin1String("quitter")) {
-            Cliquer(Principale(), "BFin");
-        } else if (ouverture.startsWith(QLatin1String("OptMode_"))) {
-            Entrainement(qPrintable(ouverture));
-        } else if (ouverture == QLatin1String("devoir")) {
+        if (ouverture == QLatin1String("devoir")) {
             scenario.emplace();
             scenario->Saisir(QStringLiteral("Dupont Jean"));
-            FPrincipal* p = Principale();
-            Cliquer(p, "OptMode_1");
-            Cliquer(p, "BDevoir");
+            Ouvertures::Ouvrir(ouverture);
         } else if (ouverture == QLatin1String("rapport")) {
-            Entrainement("OptMode_5");
+            Ouvertures::Ouvrir(QStringLiteral("OptMode_5"));
             Fenetres::Charger<FRapport>()->AfficherModal();
-        } else if (ouverture == QLatin1String("web")) {
-            Principale()->MNUWeb_Click();
-        } else if (ouverture == QLatin1String("cartes")) {
-            Principale();
-            Fenetres::Charger(QStringLiteral("FEgg"))->Afficher();
-        } else if (ouverture == QLatin1String("message")) {
-            Principale();
-            Dialogues::AfficherMessage(QStringLiteral("Un message"), 4, QString(), QString());
         } else {
-            Cliquer(Principale(), qPrintable(ouverture));
+            Ouvertures::Ouvrir(ouverture);
         }
 
         if (Fenetre* f = Fenetres::Existante(fenetre)) {
@@ -157,7 +93,7 @@ private slots:
             f->close();
         } else {
             // A modal window: closed while it showed.
-            QVERIFY(modaleFermee);
+            QVERIFY(surveillant.Vue());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_COMPARE(Essais::FenetresVisibles(), restent);

@@ -1,4 +1,5 @@
 #include "FClasses.h"
+#include "Compteurs.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "FinDeSession.h"
@@ -302,6 +303,17 @@ void FClasses::Disposer()
     grille->addWidget(BReponse, 4, 1);
     grille->addWidget(BRetour, 4, 3);
     grille->addWidget(FMode, 5, 0);
+    // The counters take the room of their widest texts, so that the window never grows with them.
+    LNombreExo->setMinimumWidth(
+        LNombreExo->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'exercices : ") + QString::number(CompteurMax)));
+    LNombreErreur->setMinimumWidth(
+        LNombreErreur->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'erreurs : ") + QString::number(CompteurMax)));
+    // The solution's place is kept while it is hidden, so that the window never changes size.
+    for (QLabel* l : {LSolution, LSolClasse, LSolType, LSolMasque}) {
+        QSizePolicy politique = l->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(politique);
+    }
     grille->setRowMinimumHeight(2, fontMetrics().height() + 4);
     grille->setRowMinimumHeight(3, fontMetrics().height() + 8);
     for (int c = 0; c < 3; ++c)

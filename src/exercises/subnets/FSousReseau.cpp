@@ -1,4 +1,5 @@
 #include "FSousReseau.h"
+#include "Compteurs.h"
 #include "Images.h"
 #include "Visages.h"
 #include "basZUPresentation.h"
@@ -303,6 +304,11 @@ QWidget* FSousReseau::ConstruireColonneDroite()
 
     LNombreExo = etiquette(colonne, "LNombreExo", QStringLiteral("Nombre d'exercice(s) :"));
     LNombreErreur = etiquette(colonne, "LNombreErreur", QStringLiteral("Nombre d'erreur(s) :"));
+    // The counters take the room of their widest texts, so that the window never grows with them.
+    LNombreExo->setMinimumWidth(
+        LNombreExo->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'exercices : ") + QString::number(CompteurMax)));
+    LNombreErreur->setMinimumWidth(
+        LNombreErreur->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'erreurs : ") + QString::number(CompteurMax)));
     pile->addWidget(LNombreExo);
     pile->addWidget(LNombreErreur);
     pile->addStretch(1);

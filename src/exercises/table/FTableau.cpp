@@ -18,15 +18,13 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr int kLargeurLibelle = 230;
-constexpr int kLargeurCase = 290;
-constexpr int kHauteurCase = 24;
-constexpr int kMargeCadre = 10;
-constexpr int kEspace = 8;
+constexpr int kMargeCadre = 4;
+constexpr int kEspace = 4;
 
 // An answer cell: a white box that asks for its answer when clicked, or when Space or
 // Enter is pressed while it has the focus. A disabled cell (a given zone) does not react.
@@ -81,12 +79,22 @@ protected:
     }
 };
 
-// The table's buttons share one width, so that the column stays straight.
+// The table's buttons stand in one column of the column's width.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible)
 {
     QPushButton* b = Controles::Bouton(parent, nom, texte, accessible);
-    b->setMinimumWidth(120);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
+}
+
+// A cell holds the widest value of the table, an address in 32 binary digits, whatever
+// the font; every cell has that size, so that the window never grows with its values.
+QSize TailleCase(const QLabel* modele)
+{
+    const QFontMetrics mesure = modele->fontMetrics();
+    const int cadre = 2 * modele->frameWidth();
+    return {mesure.horizontalAdvance(QString(32, QLatin1Char('0'))) + cadre + 2 * modele->indent() + 2,
+            mesure.height() + cadre + 7};
 }
 
 QLabel* Libelle(QWidget* parent, const QString& nom, const QString& texte)
@@ -138,18 +146,19 @@ FTableau::FTableau()
 
 void FTableau::ConstruireTableau()
 {
+    QSize taille;
     for (int i = 1; i <= Tableau::NbZones; ++i) {
         Label[i] = Libelle(this, QStringLiteral("Label_%1").arg(i), Tableau::Libelle(i));
-        Label[i]->setFixedWidth(kLargeurLibelle);
 
         auto* cellule = new CaseReponse(this);
         cellule->setObjectName(QStringLiteral("LRep_%1").arg(i));
-        cellule->setFixedSize(kLargeurCase, kHauteurCase);
+        taille = TailleCase(cellule);
+        cellule->setFixedSize(taille);
         cellule->clic = [this, i] { LRep_Click(i); };
         LRep[i] = cellule;
 
         LSol[i] = Libelle(this, QStringLiteral("LSol_%1").arg(i), QString());
-        LSol[i]->setFixedSize(kLargeurCase, kHauteurCase);
+        LSol[i]->setFixedSize(taille);
         LSol[i]->setFrameShape(QFrame::Panel);
         LSol[i]->setFrameShadow(QFrame::Sunken);
         LSol[i]->setIndent(4);
@@ -159,6 +168,12 @@ void FTableau::ConstruireTableau()
         LSol[i]->setAccessibleName(QStringLiteral("Solution ") + Tableau::Libelle(i));
         GarderPlace(LSol[i]);
     }
+    // The captions share one width, so that the cells of the six frames line up.
+    int largeurLibelle = 0;
+    for (int i = 1; i <= Tableau::NbZones; ++i)
+        largeurLibelle = std::max(largeurLibelle, Label[i]->sizeHint().width());
+    for (int i = 1; i <= Tableau::NbZones; ++i)
+        Label[i]->setFixedWidth(largeurLibelle);
     for (const Cadre& c : kCadres) {
         Frame[c.numero] = new QGroupBox(QString::fromUtf8(c.titre), this);
         Frame[c.numero]->setObjectName(QStringLiteral("Frame%1").arg(c.numero));
@@ -169,7 +184,7 @@ void FTableau::ConstruireTableau()
         QFont gras = titre->font();
         gras.setBold(true);
         titre->setFont(gras);
-        titre->setFixedWidth(kLargeurCase);
+        titre->setFixedWidth(taille.width());
         titre->setAlignment(Qt::AlignCenter);
         GarderPlace(titre);
     }
@@ -230,7 +245,7 @@ void FTableau::Disposer()
     auto* titres = new QHBoxLayout(entete);
     titres->setContentsMargins(kMargeCadre + 1, 0, kMargeCadre, 0);
     titres->setSpacing(kEspace);
-    titres->addSpacing(kLargeurLibelle);
+    titres->addSpacing(Label[1]->minimumWidth());
     titres->addWidget(LCopie);
     titres->addWidget(LSolution);
     titres->addStretch();
@@ -240,9 +255,9 @@ void FTableau::Disposer()
     tableau->addWidget(entete);
     for (const Cadre& c : kCadres) {
         auto* grille = new QGridLayout(Frame[c.numero]);
-        grille->setContentsMargins(kMargeCadre, 4, kMargeCadre, 6);
+        grille->setContentsMargins(kMargeCadre, 3, kMargeCadre, 4);
         grille->setHorizontalSpacing(kEspace);
-        grille->setVerticalSpacing(3);
+        grille->setVerticalSpacing(2);
         for (int i = c.premiere; i <= c.derniere; ++i) {
             grille->addWidget(Label[i], i - c.premiere, 0);
             grille->addWidget(LRep[i], i - c.premiere, 1);
@@ -266,6 +281,8 @@ void FTableau::Disposer()
     boutons->addWidget(BRetour);
 
     auto* fenetre = new QHBoxLayout(this);
+    fenetre->setContentsMargins(6, 6, 6, 6);
+    fenetre->setSpacing(6);
     fenetre->addLayout(tableau, 1);
     fenetre->addLayout(boutons);
 

@@ -1,0 +1,48 @@
+#pragma once
+// Every window opened the way the program opens it, for the tests that go through all of
+// them; and the modal windows met on the way, answered while they show.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class FPrincipal;
+class QWidget;
+
+namespace Ouvertures {
+
+// The main window, loaded and shown.
+FPrincipal* Principale();
+// Clicks the button `nom` of `f`; a missing button ends the test process.
+void Cliquer(QWidget* f, const char* nom);
+// Opens a window by one of these ways: "demarrage" (the splash), "principale",
+// "OptMode_<n>" (training on exercise n), "devoir" (the decoding exam: the caller's
+// Dialogues::Scenario gives the name), "web", "cartes" (the card game), "message", or the
+// name of a button of the main window ("BFin", "BCalcul", "BAbout").
+void Ouvrir(const QString& ouverture);
+
+} // namespace Ouvertures
+
+// While it runs, the modal window named `attendue` is handed once to `action` and then
+// closed as the window manager would; any other modal window is left by its own button.
+class SurveillantModales : public QObject
+{
+    Q_OBJECT
+public:
+    SurveillantModales();
+
+    void Demarrer(const QString& attendue, std::function<void(QWidget*)> action = {});
+    void Arreter();
+    // Whether the awaited window has shown (and was closed).
+    bool Vue() const { return m_vue; }
+
+private:
+    void Surveiller();
+
+    QTimer m_minuterie;
+    QString m_attendue;
+    std::function<void(QWidget*)> m_action;
+    bool m_vue = false;
+};
