@@ -28,6 +28,9 @@ class TestFermetures : public QObject
     QString fermee;
     bool parEchap = false;
     bool modaleFermee = false;
+    // A modal window still there long after its close: closed by force, the row fails.
+    int relances = 0;
+    bool modaleRestee = false;
 
     // The close box, or Escape.
     void FermerParLeMoyen(QWidget* f) const
@@ -78,6 +81,11 @@ class TestFermetures : public QObject
         if (!modale)
             return;
         if (modale->objectName() == fermee) {
+            if (modaleFermee && ++relances > 50) {
+                modaleRestee = true;
+                modale->close();
+                return;
+            }
             modaleFermee = true;
             FermerParLeMoyen(modale);
             return;
@@ -101,6 +109,8 @@ private slots:
         ReinitialiserGlobalesExercice();
         Essais::FinsDemandees();
         modaleFermee = false;
+        relances = 0;
+        modaleRestee = false;
         parEchap = false;
         surveillant.start(10);
     }
@@ -201,9 +211,12 @@ private slots:
             QVERIFY(f->isVisible());
             QVERIFY(!f->isModal());
             FermerParLeMoyen(f);
+            // At once, not by some timer of the window's own.
+            QCOMPARE(Fenetres::Existante(fenetre) != nullptr, restent == QStringList {fenetre});
         } else {
             // A modal window: closed while it showed.
             QVERIFY(modaleFermee);
+            QVERIFY(!modaleRestee);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_COMPARE(Essais::FenetresVisibles(), restent);
