@@ -170,8 +170,9 @@ void Fenetre::hideEvent(QHideEvent* evenement)
 
 void Fenetre::keyPressEvent(QKeyEvent* evenement)
 {
-    // A refused Escape is swallowed here, before QDialog turns it into reject().
-    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier && !EchapAutorise()) {
+    // A refused Escape is swallowed here, before QDialog turns it into reject(); the same
+    // test as QDialog's, so that no key it would take for Escape slips through.
+    if (evenement->matches(QKeySequence::Cancel) && !EchapAutorise()) {
         evenement->accept();
         return;
     }
