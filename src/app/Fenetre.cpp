@@ -170,8 +170,9 @@ void Fenetre::hideEvent(QHideEvent* evenement)
 
 void Fenetre::keyPressEvent(QKeyEvent* evenement)
 {
-    // A refused Escape is swallowed here, before QDialog turns it into reject().
-    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier && !EchapAutorise()) {
+    // A refused Escape is swallowed here, before QDialog turns it into reject(); the same
+    // test as QDialog's, so that no key it would take for Escape slips through.
+    if (evenement->matches(QKeySequence::Cancel) && !EchapAutorise()) {
         evenement->accept();
         return;
     }
@@ -210,12 +211,40 @@ void Fenetre::AppliquerDefaut(QPushButton* bouton)
         b->setDefault(false);
 }
 
+namespace {
+
+// Enter as QDialog reads it: Return alone, or Enter on the keypad.
+bool EstEntree(const QKeyEvent* touche)
+{
+    return (touche->key() == Qt::Key_Return && touche->modifiers() == Qt::NoModifier)
+        || (touche->key() == Qt::Key_Enter && (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+}
+
+} // namespace
+
 bool Fenetre::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {
-        const auto it = m_boutonsDesChamps.constFind(objet);
-        if (it != m_boutonsDesChamps.constEnd())
-            AppliquerDefaut(evenement->type() == QEvent::FocusIn ? it.value().data() : m_boutonParDefaut.data());
+    const auto it = m_boutonsDesChamps.constFind(objet);
+    if (it == m_boutonsDesChamps.constEnd())
+        return QDialog::eventFilter(objet, evenement);
+    switch (evenement->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The field's button shows as the default one while the field has the focus.
+        AppliquerDefaut(evenement->type() == QEvent::FocusIn ? it.value().data() : m_boutonParDefaut.data());
+        break;
+    case QEvent::KeyPress:
+        // Enter in the field presses its button, whether or not the window has the focus
+        // at that moment; as in QDialog, a hidden button takes nothing and a greyed one
+        // does nothing.
+        if (QPushButton* bouton = it.value(); bouton && bouton->isVisible() && EstEntree(static_cast<QKeyEvent*>(evenement))) {
+            if (bouton->isEnabled())
+                bouton->click();
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(objet, evenement);
 }

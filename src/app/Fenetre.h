@@ -46,8 +46,9 @@ public:
     // Enter on a focused button still presses that button.
     void DefinirBoutonParDefaut(QPushButton* bouton);
     QPushButton* BoutonParDefaut() const { return m_boutonParDefaut; }
-    // While `champ` has the focus, Enter presses `bouton` rather than the window's default
-    // button (a field with its own action, as the calculator's two boxes).
+    // Enter in `champ` presses `bouton` rather than the window's default button, which
+    // shows as the default one while the field has the focus (a field with an action of
+    // its own, as each of the calculator's two boxes).
     void DefinirBoutonDuChamp(QWidget* champ, QPushButton* bouton);
 
     // Whether Escape closes the window as its close box does. True unless the window says

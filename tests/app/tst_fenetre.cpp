@@ -1,26 +1,59 @@
-// The window layer: default instances, load and unload, query-unload, modal display,
-// form timers and twips.
+// The window layer: default instances, load and unload, query-unload by every way of
+// closing, modal display, default buttons and Escape, form timers and twips.
 #include "Essais.h"
 #include "Fenetre.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 class FEssai : public Fenetre
 {
     Q_OBJECT
 public:
+    FEssai()
+    {
+        auto* pile = new QVBoxLayout(this);
+        for (QLineEdit** champ : {&Champ, &ChampPropre}) {
+            *champ = new QLineEdit(this);
+            pile->addWidget(*champ);
+        }
+        Champ->setObjectName(QStringLiteral("Champ"));
+        ChampPropre->setObjectName(QStringLiteral("ChampPropre"));
+        for (const char* nom : {"BOk", "BAutre", "BPropre"}) {
+            auto* b = new QPushButton(QLatin1String(nom), this);
+            b->setObjectName(QLatin1String(nom));
+            pile->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, nom] { clics.append(QLatin1String(nom)); });
+        }
+    }
+
+    QPushButton* Bouton(const char* nom) const { return findChild<QPushButton*>(QLatin1String(nom)); }
+
     int chargements = 0;
     int activations = 0;
     int questions = 0;
     int dechargements = 0;
     bool refuser = false;
+    bool fermerALActivation = false;
     int compteur = 0; // window state, zero on every fresh instance
+    QLineEdit* Champ = nullptr;
+    QLineEdit* ChampPropre = nullptr;
+    QStringList clics;
 
 protected:
     void Form_Load() override { ++chargements; }
-    void Form_Activate() override { ++activations; }
+    void Form_Activate() override
+    {
+        ++activations;
+        if (fermerALActivation)
+            Decharger();
+    }
     void Form_QueryUnload(bool& annuler) override
     {
         ++questions;
@@ -32,6 +65,33 @@ protected:
 class TestFenetre : public QObject
 {
     Q_OBJECT
+
+public:
+    // Every way a window can be asked to close: the close box, Escape, QDialog's reject()
+    // and done(), and the program's own unload.
+    enum class Chemin { CaseFermeture, Echap, Reject, Done, Decharger };
+    Q_ENUM(Chemin)
+
+    static void Fermer(FEssai* f, Chemin chemin)
+    {
+        switch (chemin) {
+        case Chemin::CaseFermeture: f->close(); break;
+        case Chemin::Echap: QTest::keyClick(f, Qt::Key_Escape); break;
+        case Chemin::Reject: f->reject(); break;
+        case Chemin::Done: f->done(QDialog::Accepted); break;
+        case Chemin::Decharger: f->Decharger(); break;
+        }
+    }
+
+    static void Chemins()
+    {
+        QTest::addColumn<Chemin>("chemin");
+        QTest::newRow("case de fermeture") << Chemin::CaseFermeture;
+        QTest::newRow("Échap") << Chemin::Echap;
+        QTest::newRow("reject") << Chemin::Reject;
+        QTest::newRow("done") << Chemin::Done;
+        QTest::newRow("Decharger") << Chemin::Decharger;
+    }
 
 private slots:
     void initTestCase() { Essais::Preparer(); }
@@ -100,6 +160,150 @@ private slots:
         f->AfficherModal();
         QVERIFY(vueModale);
         QVERIFY(!Fenetres::Existante<FEssai>());
+    }
+
+    void chaqueFermetureDemandeUneFois_data() { Chemins(); }
+
+    void chaqueFermetureDemandeUneFois()
+    {
+        QFETCH(Chemin, chemin);
+        QPointer<FEssai> f = Fenetres::Charger<FEssai>();
+        QSignalSpy dechargee(f.data(), &Fenetre::Dechargee);
+        f->Afficher();
+        f->refuser = true;
+        Fermer(f, chemin);
+        QCOMPARE(f->questions, 1);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->dechargements, 0);
+        QCOMPARE(Fenetres::Existante<FEssai>(), f.data());
+
+        f->refuser = false;
+        Fermer(f, chemin);
+        QCOMPARE(f->questions, 2);
+        QCOMPARE(f->dechargements, 1);
+        QCOMPARE(dechargee.count(), 1);
+        QVERIFY(!f->isVisible());
+        QVERIFY(!Fenetres::Existante<FEssai>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.isNull());
+        QCOMPARE(Fenetres::Charger<FEssai>()->questions, 0);
+    }
+
+    // A modal window keeps its caller waiting through a refused close and lets it go on
+    // the accepted one.
+    void modaleRendLaMainALaFermeture_data() { Chemins(); }
+
+    void modaleRendLaMainALaFermeture()
+    {
+        QFETCH(Chemin, chemin);
+        QPointer<FEssai> f = Fenetres::Charger<FEssai>();
+        f->refuser = true;
+        QStringList etapes;
+        QTimer::singleShot(0, this, [&] {
+            etapes << (QApplication::activeModalWidget() == f ? "modale" : "non modale");
+            Fermer(f, chemin);
+            etapes << (f && f->isVisible() ? "refusée" : "fermée");
+            f->refuser = false;
+            QTimer::singleShot(0, this, [&] {
+                Fermer(f, chemin);
+                etapes << "acceptée";
+            });
+        });
+        // Should the window never close, the test goes on and fails rather than hangs.
+        QTimer::singleShot(5000, this, [&] {
+            etapes << "délai dépassé";
+            if (f)
+                f->QDialog::done(0);
+        });
+        f->AfficherModal();
+        QCOMPARE(etapes, (QStringList {"modale", "refusée", "acceptée"}));
+        QVERIFY(f);
+        QCOMPARE(f->questions, 2);
+        QVERIFY(!Fenetres::Existante<FEssai>());
+    }
+
+    void modaleFermeeDesSonActivation()
+    {
+        QPointer<FEssai> f = Fenetres::Charger<FEssai>();
+        f->fermerALActivation = true;
+        bool delaiDepasse = false;
+        QTimer::singleShot(5000, this, [&] {
+            delaiDepasse = true;
+            if (f)
+                f->QDialog::done(0);
+        });
+        f->AfficherModal();
+        QVERIFY(!delaiDepasse);
+        QCOMPARE(f->questions, 1);
+        QVERIFY(!Fenetres::Existante<FEssai>());
+    }
+
+    void echapRefuse()
+    {
+        FEssai* f = Fenetres::Charger<FEssai>();
+        f->Afficher();
+        f->DefinirEchapAutorise(false);
+        QTest::keyClick(f->Champ, Qt::Key_Escape);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCOMPARE(f->questions, 0);
+        QVERIFY(f->isVisible());
+        QCOMPARE(Fenetres::Existante<FEssai>(), f);
+        // The close box is still there: only the stray key is refused.
+        QVERIFY(f->close());
+        QCOMPARE(f->questions, 1);
+        QCOMPARE(f->dechargements, 1);
+    }
+
+    void entreePresseLeBoutonParDefaut_data()
+    {
+        QTest::addColumn<QString>("defaut");
+        QTest::addColumn<QString>("etat");   // of the default button: "", "caché", "grisé"
+        QTest::addColumn<QString>("champ");  // where Enter is pressed
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QStringList>("presses");
+        const int retour = Qt::Key_Return;
+        const int entree = Qt::Key_Enter;
+        QTest::newRow("depuis un champ") << "BOk" << "" << "Champ" << retour << QStringList {"BOk"};
+        QTest::newRow("Entrée du pavé") << "BOk" << "" << "Champ" << entree << QStringList {"BOk"};
+        QTest::newRow("un autre bouton") << "BAutre" << "" << "Champ" << retour << QStringList {"BAutre"};
+        QTest::newRow("depuis la fenêtre") << "BOk" << "" << "" << retour << QStringList {"BOk"};
+        QTest::newRow("champ à bouton propre") << "BOk" << "" << "ChampPropre" << retour << QStringList {"BPropre"};
+        QTest::newRow("champ à bouton propre, pavé") << "BOk" << "" << "ChampPropre" << entree << QStringList {"BPropre"};
+        QTest::newRow("bouton caché") << "BOk" << "caché" << "Champ" << retour << QStringList();
+        QTest::newRow("bouton grisé") << "BOk" << "grisé" << "Champ" << retour << QStringList();
+    }
+
+    void entreePresseLeBoutonParDefaut()
+    {
+        QFETCH(QString, defaut);
+        QFETCH(QString, etat);
+        QFETCH(QString, champ);
+        QFETCH(int, touche);
+        QFETCH(QStringList, presses);
+        FEssai* f = Fenetres::Charger<FEssai>();
+        f->DefinirBoutonParDefaut(f->Bouton("BOk"));
+        f->DefinirBoutonParDefaut(f->Bouton(qPrintable(defaut)));
+        f->DefinirBoutonDuChamp(f->ChampPropre, f->Bouton("BPropre"));
+        f->Afficher();
+        QCOMPARE(f->BoutonParDefaut(), f->Bouton(qPrintable(defaut)));
+        QVERIFY(f->Bouton(qPrintable(defaut))->isDefault());
+        if (etat == QStringLiteral("caché"))
+            f->Bouton(qPrintable(defaut))->hide();
+        else if (etat == QStringLiteral("grisé"))
+            f->Bouton(qPrintable(defaut))->setEnabled(false);
+        QWidget* cible = champ.isEmpty() ? static_cast<QWidget*>(f) : f->findChild<QLineEdit*>(champ);
+        const Qt::KeyboardModifiers pave = touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(cible, Qt::Key(touche), pave);
+        QCOMPARE(f->clics, presses);
+        QVERIFY(f->isVisible());
+    }
+
+    void roleDialogue()
+    {
+        FEssai* f = Fenetres::Charger<FEssai>();
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(f);
+        QVERIFY(interface);
+        QCOMPARE(interface->role(), QAccessible::Dialog);
     }
 
     void minuterie_data()
