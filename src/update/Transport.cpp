@@ -393,14 +393,21 @@ void Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int d
 
 } // namespace
 
-namespace Web {
-
-ResultatEchange EchangerHttp(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
-                             const QByteArray& agent)
+// The plugin's root object.
+class PluginReseau : public QObject, public Web::Transport
 {
-    ResultatEchange resultat;
-    Echanger(adresse, enTeteSeulement, tailleMax, delai, agent, resultat);
-    return resultat;
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ADRELO_TRANSPORT_IID)
+    Q_INTERFACES(Web::Transport)
 
-} // namespace Web
+public:
+    Web::ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
+                                  const QByteArray& agent) override
+    {
+        Web::ResultatEchange resultat;
+        ::Echanger(adresse, enTeteSeulement, tailleMax, delai, agent, resultat);
+        return resultat;
+    }
+};
+
+#include "Transport.moc"

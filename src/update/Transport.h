@@ -1,8 +1,10 @@
 #pragma once
-// The one HTTP exchange of the update check: the only code of the program that uses
-// QtNetwork.
+// The one HTTP exchange of the update check, done by the network plugin (adrelo_reseau,
+// loaded through Modules at the first exchange): the only code of the program that uses
+// QtNetwork, whose libraries (Kerberos, libproxy) would otherwise cost every start-up.
 
 #include <QByteArray>
+#include <QObject>
 #include <QUrl>
 
 namespace Web {
@@ -17,9 +19,18 @@ struct ResultatEchange
     QByteArray corps;
 };
 
-// One GET (or HEAD when `enTeteSeulement`) of `adresse`, waited for in a local event loop
-// at most `delai` milliseconds, the body kept up to `tailleMax` bytes.
-ResultatEchange EchangerHttp(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
-                             const QByteArray& agent);
+// What the plugin's root object implements: one GET (or HEAD when `enTeteSeulement`) of
+// `adresse`, waited for in a local event loop at most `delai` milliseconds, the body kept
+// up to `tailleMax` bytes.
+class Transport
+{
+public:
+    virtual ~Transport() = default;
+    virtual ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax, int delai,
+                                     const QByteArray& agent) = 0;
+};
 
 } // namespace Web
+
+#define ADRELO_TRANSPORT_IID "fr.adrelo.Adrelo.Transport/1"
+Q_DECLARE_INTERFACE(Web::Transport, ADRELO_TRANSPORT_IID)

@@ -1,5 +1,6 @@
 #include "basConnexionWeb.h"
 #include "Globales.h"
+#include "Modules.h"
 #include "Transport.h"
 
 #ifndef ADRELO_URL_TELECHARGEMENT
@@ -17,9 +18,15 @@ QUrl gDossier;
 QUrl gTest;
 int gDelai = 0;
 
+// One exchange through the network plugin. Without it the network cannot be reached, and
+// the update check says so.
 ResultatEchange Echanger(const QUrl& adresse, bool enTeteSeulement, qint64 tailleMax)
 {
-    return EchangerHttp(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8());
+    if (auto* transport = Modules::Interface<Transport>(QStringLiteral("adrelo_reseau")))
+        return transport->Echanger(adresse, enTeteSeulement, tailleMax, Delai(), gNomProgram.toUtf8());
+    ResultatEchange resultat;
+    resultat.erreur = true;
+    return resultat;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "FRapport.h"
 #include "Fenetres.h"
 #include "Globales.h"
+#include "Modules.h"
 #include "Programme.h"
 #include "Rapport.h"
 #include "baszuPrincipal.h"
@@ -68,6 +69,7 @@ void Cliquer(QWidget* fenetre, const char* nom)
 
 int Demarrage(const QStringList& a)
 {
+    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     Dossiers::DefinirDossierProgramme(a.value(0));
     Dossiers::DefinirDossierConfiguration(a.value(1));
     EnregistrerFenetres();
@@ -184,6 +186,7 @@ void NoterQuestions(Dialogues::Scenario& s)
 
 int Session(const QStringList& a)
 {
+    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     Dossiers::DefinirDossierProgramme(a.value(0));
     Dossiers::DefinirDossierConfiguration(a.value(1));
     Dossiers::DefinirDossierResultats(a.value(2));

@@ -1,4 +1,5 @@
 #include "Essais.h"
+#include "Modules.h"
 #include "Dossiers.h"
 #include "Fenetre.h"
 #include "Globales.h"
@@ -45,6 +46,7 @@ void Preparer()
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
     Programme::DefinirFin([] { ++gFins; });
+    Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

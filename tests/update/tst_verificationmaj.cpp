@@ -1,5 +1,6 @@
 // The update check against a real HTTP server on 127.0.0.1.
 #include "Dialogues.h"
+#include "Modules.h"
 #include "Essais.h"
 #include "Globales.h"
 #include "ServeurEssai.h"
@@ -303,6 +304,32 @@ private slots:
         QVERIFY2(duree < DureeMax, qPrintable(QStringLiteral("%1 ms").arg(duree)));
         if (serveurMuet)
             QCOMPARE(serveur->Requetes(QStringLiteral("/muet")), 1);
+    }
+
+    // The network plugin missing or broken: the check says the network cannot be reached,
+    // nothing goes out, and once the plugin is back the check works again.
+    void sansModuleReseau()
+    {
+        serveur->Definir(QStringLiteral("/download/versions.ini"), Conduite::Repondre, Versions("20090310-09h30"));
+        QTemporaryDir vide;
+        QTemporaryDir casse;
+        QFile faux(casse.filePath(QStringLiteral("adrelo_reseau.so")));
+        QVERIFY(faux.open(QIODevice::WriteOnly));
+        faux.write("pas une bibliothèque");
+        faux.close();
+        for (const QString& dossier : {vide.path(), casse.path()}) {
+            Modules::DefinirDossier(dossier);
+            Dialogues::Scenario scenario;
+            Verifier(QStringLiteral("manuel"));
+            QCOMPARE(scenario.Textes(), QStringList{NonConnecte});
+        }
+        QCOMPARE(serveur->Requetes(QStringLiteral("/")), 0);
+
+        Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
+        QVERIFY(Web::TesterConnexion());
+        QCOMPARE(serveur->Requetes(QStringLiteral("/")), 1);
+        QCOMPARE(Web::TelechargerFichier(serveur->Adresse(QStringLiteral("/download/versions.ini"))),
+                 std::optional<QByteArray>(Versions("20090310-09h30")));
     }
 
     void echecDuTelechargement_data()
