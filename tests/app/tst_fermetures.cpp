@@ -5,11 +5,10 @@
 // user: the main window (it would quit) and an exam (it would end it with its penalty).
 #include "Dialogues.h"
 #include "Essais.h"
-#include "FLanceur.h"
-#include "FPrincipal.h"
 #include "FRapport.h"
 #include "Fenetres.h"
 #include "Globales.h"
+#include "Ouvertures.h"
 #include "Programme.h"
 
 #include <QAbstractButton>
@@ -41,21 +40,6 @@ class TestFermetures : public QObject
             f->close();
     }
 
-    static FPrincipal* Principale()
-    {
-        FPrincipal* f = Fenetres::Charger<FPrincipal>();
-        f->Afficher();
-        return f;
-    }
-
-    static void Cliquer(QWidget* f, const char* nom)
-    {
-        auto* b = f->findChild<QAbstractButton*>(QLatin1String(nom));
-        if (!b)
-            qFatal("control %s is missing", nom);
-        b->click();
-    }
-
     // The result files, with their sizes: an exam ended again by the same candidate
     // appends to the same file.
     static QStringList Resultats()
@@ -64,13 +48,6 @@ class TestFermetures : public QObject
         for (const QFileInfo& f : QDir(Essais::DossierResultats()).entryInfoList(QDir::Files))
             fichiers << f.fileName() + QLatin1Char(':') + QString::number(f.size());
         return fichiers;
-    }
-
-    static void Entrainement(const char* option)
-    {
-        FPrincipal* p = Principale();
-        Cliquer(p, option);
-        Cliquer(p, "BEntrainement");
     }
 
     // The modal window under test is closed as the window manager would; any other (the
@@ -141,7 +118,7 @@ private slots:
         const Cas cas[] = {
             {"écran d'accueil", "demarrage", "FLanceur", principale},
             {"fenêtre principale", "principale", "FPrincipal", {QStringLiteral("FAuRevoir")}, true},
-            {"au revoir", "quitter", "FAuRevoir", {}},
+            {"au revoir", "BFin", "FAuRevoir", {}},
             {"décoder une adresse", "OptMode_1", "FClasses", principale},
             {"proposer une adresse", "OptMode_2", "FClasses", principale},
             {"devoir de décodage", "devoir", "FClasses", principale, true},
@@ -178,33 +155,15 @@ private slots:
         std::optional<Dialogues::Scenario> scenario;
         const QStringList resultatsAvant = Resultats();
 
-        if (ouverture == QLatin1String("demarrage")) {
-            Fenetres::Charger<FLanceur>()->Afficher();
-        } else if (ouverture == QLatin1String("principale")) {
-            Principale();
-        } else if (ouverture == QLatin1String("quitter")) {
-            Cliquer(Principale(), "BFin");
-        } else if (ouverture.startsWith(QLatin1String("OptMode_"))) {
-            Entrainement(qPrintable(ouverture));
-        } else if (ouverture.startsWith(QLatin1String("devoir"))) {
+        if (ouverture.startsWith(QLatin1String("devoir"))) {
             scenario.emplace();
             scenario->Saisir(QStringLiteral("Dupont Jean"));
-            FPrincipal* p = Principale();
-            Cliquer(p, ouverture == QLatin1String("devoir") ? "OptMode_1" : "OptMode_2");
-            Cliquer(p, "BDevoir");
+            Ouvertures::Ouvrir(ouverture);
         } else if (ouverture == QLatin1String("rapport")) {
-            Entrainement("OptMode_5");
+            Ouvertures::Ouvrir(QStringLiteral("OptMode_5"));
             Fenetres::Charger<FRapport>()->AfficherModal();
-        } else if (ouverture == QLatin1String("web")) {
-            Principale()->MNUWeb_Click();
-        } else if (ouverture == QLatin1String("cartes")) {
-            Principale();
-            Fenetres::Charger(QStringLiteral("FEgg"))->Afficher();
-        } else if (ouverture == QLatin1String("message")) {
-            Principale();
-            Dialogues::AfficherMessage(QStringLiteral("Un message"), 4, QString(), QString());
         } else {
-            Cliquer(Principale(), qPrintable(ouverture));
+            Ouvertures::Ouvrir(ouverture);
         }
 
         if (Fenetre* f = Fenetres::Existante(fenetre)) {

@@ -34,9 +34,9 @@ void Ouvrir(const QString& ouverture)
         FPrincipal* p = Principale();
         Cliquer(p, qPrintable(ouverture));
         Cliquer(p, "BEntrainement");
-    } else if (ouverture == QLatin1String("devoir")) {
+    } else if (ouverture.startsWith(QLatin1String("devoir"))) {
         FPrincipal* p = Principale();
-        Cliquer(p, "OptMode_1");
+        Cliquer(p, ouverture == QLatin1String("devoir-proposition") ? "OptMode_2" : "OptMode_1");
         Cliquer(p, "BDevoir");
     } else if (ouverture == QLatin1String("web")) {
         Principale()->MNUWeb_Click();
