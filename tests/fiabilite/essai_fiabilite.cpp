@@ -67,6 +67,16 @@ void Cliquer(QWidget* fenetre, const char* nom)
         Ecrire(QStringLiteral("absent"), QLatin1String(nom));
 }
 
+// The decoding exam started from the main window, the name given through `s`; its window,
+// or nullptr.
+FClasses* CommencerDevoir(FPrincipal* p, Dialogues::Scenario& s, const QString& candidat)
+{
+    Cliquer(p, "OptMode_1");
+    s.Saisir(candidat);
+    Cliquer(p, "BDevoir");
+    return Fenetres::Existante<FClasses>();
+}
+
 int Demarrage(const QStringList& a)
 {
     Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
@@ -148,10 +158,7 @@ int Devoir(const QStringList& a)
     });
     FPrincipal* p = Fenetres::Charger<FPrincipal>();
     p->Afficher();
-    Cliquer(p, "OptMode_1");
-    s.Saisir(a.value(3));
-    Cliquer(p, "BDevoir");
-    FClasses* f = Fenetres::Existante<FClasses>();
+    FClasses* f = CommencerDevoir(p, s, a.value(3));
     if (!f)
         return 4;
     if (!tuer) {
@@ -223,12 +230,7 @@ int Session(const QStringList& a)
     }
     if (etape == QLatin1String("devoir")) {
         FPrincipal* p = Fenetres::Existante<FPrincipal>();
-        if (!p)
-            return 4;
-        Cliquer(p, "OptMode_1");
-        s.Saisir(a.value(3));
-        Cliquer(p, "BDevoir");
-        FClasses* f = Fenetres::Existante<FClasses>();
+        FClasses* f = p ? CommencerDevoir(p, s, a.value(3)) : nullptr;
         if (!f)
             return 4;
         Cliquer(f, "bArreter");
