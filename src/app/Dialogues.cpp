@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 
 #include <optional>
@@ -84,27 +85,31 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
             return std::get<Reponse>(*r);
         return boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler;
     }
-    QMessageBox boite(IconeQt(icone), TitreOuApplication(titre), QString(), QMessageBox::NoButton,
-                      QApplication::activeWindow());
-    boite.setTextFormat(Qt::PlainText);
-    boite.setText(texte);
+    // On the heap: the window it belongs to may be closed, and deleted, while it shows (the
+    // session ending); it then goes with its window and exec() returns.
+    QPointer<QMessageBox> boite = new QMessageBox(IconeQt(icone), TitreOuApplication(titre), QString(),
+                                                  QMessageBox::NoButton, QApplication::activeWindow());
+    boite->setTextFormat(Qt::PlainText);
+    boite->setText(texte);
     if (!informations.isEmpty())
-        AjouterInformations(boite, informations);
+        AjouterInformations(*boite, informations);
     switch (boutons) {
     case Boutons::Ok:
-        boite.setStandardButtons(QMessageBox::Ok);
+        boite->setStandardButtons(QMessageBox::Ok);
         break;
     case Boutons::OuiNon:
-        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case Boutons::OuiNonAnnuler:
-        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    if (auto* b = boite.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Oui"));
-    if (auto* b = boite.button(QMessageBox::No)) b->setText(QStringLiteral("&Non"));
-    if (auto* b = boite.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annuler"));
-    switch (boite.exec()) {
+    if (auto* b = boite->button(QMessageBox::Yes)) b->setText(QStringLiteral("&Oui"));
+    if (auto* b = boite->button(QMessageBox::No)) b->setText(QStringLiteral("&Non"));
+    if (auto* b = boite->button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annuler"));
+    const int choix = boite->exec();
+    delete boite;
+    switch (choix) {
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
     case QMessageBox::Cancel: return Reponse::Annuler;
@@ -126,17 +131,19 @@ QString InputBox(const QString& invite, const QString& titre, const QString& def
             return std::get<QString>(*r);
         return QString();
     }
-    QInputDialog boite(QApplication::activeWindow());
-    boite.setWindowTitle(TitreOuApplication(titre));
-    boite.setLabelText(invite);
-    for (QLabel* etiquette : boite.findChildren<QLabel*>())
+    // On the heap, as the message box.
+    QPointer<QInputDialog> boite = new QInputDialog(QApplication::activeWindow());
+    boite->setWindowTitle(TitreOuApplication(titre));
+    boite->setLabelText(invite);
+    for (QLabel* etiquette : boite->findChildren<QLabel*>())
         MontrerTelQuel(etiquette);
-    boite.setTextValue(defaut);
-    boite.setOkButtonText(QStringLiteral("OK"));
-    boite.setCancelButtonText(QStringLiteral("Annuler"));
-    if (boite.exec() != QDialog::Accepted)
-        return QString();
-    return boite.textValue();
+    boite->setTextValue(defaut);
+    boite->setOkButtonText(QStringLiteral("OK"));
+    boite->setCancelButtonText(QStringLiteral("Annuler"));
+    const bool accepte = boite->exec() == QDialog::Accepted;
+    const QString texte = accepte && boite ? boite->textValue() : QString();
+    delete boite;
+    return texte;
 }
 
 void AfficherMessage(const QString& texte, int icone, const QString& ligne1, const QString& ligne2)

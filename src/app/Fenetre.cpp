@@ -1,6 +1,7 @@
 #include "Fenetre.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -24,11 +25,45 @@ Registre& registre()
 
 } // namespace
 
+namespace {
+
+// Enter presses the button of the step, and the next step's button becomes the default:
+// a key held down would run through an exercise, an exam even, and close its end message
+// unread. Only a new press of Enter counts, in every window and message box of the program.
+class RepetitionsEntree : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::KeyPress || evenement->type() == QEvent::KeyRelease) {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (touche->isAutoRepeat() && (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter))
+                return true;
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+void FiltrerRepetitionsEntree()
+{
+    static QPointer<RepetitionsEntree> filtre;
+    if (filtre || !QCoreApplication::instance())
+        return;
+    filtre = new RepetitionsEntree(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtre);
+}
+
+} // namespace
+
 Fenetre::Fenetre(QWidget* parent)
     // A window of its own, with the decorations the program's windows always had; being a
     // QDialog gives it modal exec(), default buttons, Escape and the dialog role.
     : QDialog(parent, Qt::Window)
 {
+    FiltrerRepetitionsEntree();
 }
 
 Fenetre::~Fenetre()

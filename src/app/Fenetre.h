@@ -56,6 +56,10 @@ public:
     void DefinirEchapAutorise(bool autorise) { m_echapAutorise = autorise; }
     virtual bool EchapAutorise() const { return m_echapAutorise; }
 
+    // Whether closing the window now would store work that is not stored yet (an exam
+    // under way ends early, with its penalty). The session manager's save asks it.
+    virtual bool TravailEnCours() const { return false; }
+
     // Every way of closing a dialog ends here: the query-unload code decides.
     void done(int resultat) override;
 

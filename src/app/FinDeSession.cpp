@@ -1,6 +1,5 @@
 #include "FinDeSession.h"
 #include "Fenetre.h"
-#include "Globales.h"
 #include "Programme.h"
 
 #include <QGuiApplication>
@@ -82,12 +81,18 @@ void Terminer()
 
 void Sauvegarder()
 {
-    // The exam window is the only one whose work a session end can lose.
-    Fenetre* examen = gModeDevoir ? Fenetres::Existante(QStringLiteral("FClasses")) : nullptr;
-    if (gEnCours || !examen)
+    if (gEnCours)
+        return;
+    QList<QPointer<Fenetre>> aFermer;
+    for (Fenetre* f : Fenetres::Chargees())
+        if (f->TravailEnCours())
+            aFermer.append(f);
+    if (aFermer.isEmpty())
         return;
     gEnCours = true;
-    examen->Decharger();
+    for (const QPointer<Fenetre>& f : std::as_const(aFermer))
+        if (f)
+            f->Decharger();
     gEnCours = false;
     if (Fenetre* principale = Fenetres::Existante(QStringLiteral("FPrincipal")))
         principale->Afficher();

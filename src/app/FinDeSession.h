@@ -15,8 +15,8 @@ void Surveiller();
 // second request, even one that arrives while the first is at work, does nothing.
 void Terminer();
 
-// The session manager's request to save: an exam under way ends now, as if its window had
-// been closed but without a message, and the main window comes back. The program keeps
+// The session manager's request to save: the windows with work not stored yet (an exam
+// under way) close now, without a message, and the main window comes back. The program keeps
 // running: the manager may only be saving the session, or the logout may be cancelled;
 // when the session really ends, the signals or the display going away end the program.
 void Sauvegarder();

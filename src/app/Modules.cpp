@@ -55,6 +55,7 @@ QObject* Charger(const QString& nom)
         racine = chargeur.instance();
         if (racine)
             break;
+        qWarning("%s: %s", qPrintable(fichier), qPrintable(chargeur.errorString()));
     }
     essais().insert(nom, Essai{gDossier, racine});
     return racine;

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +68,25 @@ private slots:
     {
         Essais::ToutFermer();
         QVERIFY(Essais::FenetresVisibles().isEmpty());
+    }
+
+    // The window a message box belongs to closes, and is deleted, while the box shows (the
+    // session ending): the box goes with it and the call returns.
+    void fenetreFermeeSousLaBoite()
+    {
+        QPointer<FMessage> fenetre = Fenetres::Charger<FMessage>();
+        fenetre->Afficher();
+        QApplication::setActiveWindow(fenetre);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(fenetre.data()));
+        QPointer<QWidget> vue;
+        QuandModale([&](QWidget* modale) { vue = modale; },
+                    [&](QWidget*) {
+                        fenetre->Decharger();
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    });
+        Dialogues::MsgBox(QStringLiteral("Une question"), Dialogues::Boutons::OuiNon);
+        QVERIFY(!fenetre);
+        QVERIFY(!vue);
     }
 
     void messageBoxTelQuel_data() { TextesHostiles(); }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <functional>
@@ -226,6 +227,29 @@ private slots:
 
     // The three windows with a generator run the one cycle; the table window shares
     // the marks and the correction signal.
+    // Enter held down counts once: its repeats neither answer nor go on to the next step.
+    void enterMaintenuCompteUneFois()
+    {
+        FExercice* f = Ouverture<FClasses>(1)();
+        QPushButton* arreter = Bouton(f, QStringLiteral("&Arrêter"));
+        QVERIFY(arreter && arreter->isVisible());
+        QVERIFY(f->Timer1->EnMarche());
+        QApplication::setActiveWindow(f);
+        QWidget* champ = f->focusWidget() ? f->focusWidget() : f;
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(champ, &repetee);
+        }
+        QVERIFY2(f->Timer1->EnMarche(), "a repeated Enter stopped the generator");
+        QTest::keyClick(champ, Qt::Key_Return);
+        QVERIFY(!f->Timer1->EnMarche());
+        // Now the answer button is Enter's: repeats still do nothing.
+        QWidget* suivant = f->focusWidget() ? f->focusWidget() : f;
+        QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(suivant, &repetee);
+        QVERIFY(Bouton(f, QStringLiteral("&J'ai répondu"))->isEnabled());
+    }
+
     void uneSeuleClasseDeCycle_data()
     {
         QTest::addColumn<Ouvrir>("ouvrir");

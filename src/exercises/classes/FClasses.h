@@ -33,6 +33,7 @@ public:
 
     // Closing an exam early costs 1000 errors: never by a stray Escape.
     bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
+    bool TravailEnCours() const override { return m_modele.DevoirEnCours(); }
 
 protected:
     void Form_Load() override;
