@@ -134,7 +134,7 @@ void FAbout::ConstruireCadres()
 
     bok = new QPushButton(QStringLiteral("&Ok"), this);
     bok->setObjectName(QStringLiteral("bok"));
-    bok->setAccessibleName(QStringLiteral("Fermer la fenêtre À propos"));
+    bok->setAccessibleDescription(QStringLiteral("Fermer la fenêtre À propos"));
     DefinirBoutonParDefaut(bok);
     connect(bok, &QPushButton::clicked, this, &FAbout::BOk_Click);
 }

@@ -1,4 +1,7 @@
 #include "Controles.h"
+#include <QAccessible>
+#include <QLabel>
+#include <QVariant>
 
 #include <QPushButton>
 #include <QWidget>
@@ -65,12 +68,24 @@ void Cocher(QAbstractButton* bouton, bool coche)
         relais->m_parProgramme = false;
 }
 
+void NommerBouton(QAbstractButton* bouton, const QString& explication)
+{
+    const QString libelle = QString(bouton->text()).remove(u'&').trimmed();
+    if (!explication.isEmpty() && explication.startsWith(libelle, Qt::CaseInsensitive)) {
+        bouton->setAccessibleName(explication);
+        return;
+    }
+    bouton->setAccessibleName(libelle);
+    if (!explication.isEmpty())
+        bouton->setAccessibleDescription(explication);
+}
+
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& accessible,
                     const QString& bulle)
 {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1String(nom));
-    b->setAccessibleName(accessible.isEmpty() ? QString(texte).remove(u'&') : accessible);
+    NommerBouton(b, accessible);
     if (!bulle.isEmpty())
         b->setToolTip(bulle);
     return b;
@@ -84,3 +99,39 @@ void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
 }
 
 } // namespace Controles
+
+namespace {
+constexpr char ProprieteQuoi[] = "adreloQuoi";
+}
+
+QString Controles::Quoi(const QWidget* controle)
+{
+    const QVariant quoi = controle->property(ProprieteQuoi);
+    return quoi.isValid() ? quoi.toString() : controle->accessibleName();
+}
+
+void Controles::DireValeur(QLabel* label)
+{
+    if (label->buddy() || !label->pixmap().isNull())
+        return;
+    QVariant quoi = label->property(ProprieteQuoi);
+    if (!quoi.isValid()) {
+        if (label->accessibleName().isEmpty())
+            return;
+        quoi = label->accessibleName();
+        label->setProperty(ProprieteQuoi, quoi);
+    }
+    const QString valeur = label->text().trimmed();
+    const QString nom = valeur.isEmpty() ? quoi.toString() : quoi.toString() + QStringLiteral(" : ") + valeur;
+    if (nom == label->accessibleName())
+        return;
+    label->setAccessibleName(nom);
+    QAccessibleEvent changement(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changement);
+}
+
+void Controles::DireValeurs(QWidget* fenetre)
+{
+    for (QLabel* l : fenetre->findChildren<QLabel*>())
+        DireValeur(l);
+}

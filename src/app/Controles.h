@@ -9,14 +9,20 @@
 
 class QAbstractButton;
 class QColor;
+class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace Controles {
-// A push button. An empty `accessible` stands for the caption without its '&'; `bulle`
+// A push button, named through NommerBouton with `accessible` as its explanation; `bulle`
 // is the tool tip, none when empty.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte,
                     const QString& accessible = QString(), const QString& bulle = QString());
+
+// A button's accessible name begins with the words it shows, so that a voice-control user
+// who says them reaches it: it is `explication` when that begins with the caption (without
+// its '&'), otherwise the caption, and `explication` becomes the accessible description.
+void NommerBouton(QAbstractButton* bouton, const QString& explication);
 
 // Runs `clic` whenever the user clicks `bouton` or ticks it by any other means: the mouse,
 // the keyboard (space, arrow keys within a group), a screen reader's toggle or press
@@ -28,4 +34,16 @@ void Cocher(QAbstractButton* bouton, bool coche = true);
 // Sets one colour of `controle`'s palette, in every colour group (a mark stays when the
 // control is disabled).
 void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur);
+
+// What a named control stands for: the accessible name it was given first ("Octet 1 de
+// l'adresse"), before any value was joined to it.
+QString Quoi(const QWidget* controle);
+// A label that shows a value is heard with what it is: its accessible name becomes
+// "Octet 1 de l'adresse : 192" (what it is alone while it shows nothing). Labels without
+// an accessible name, with a buddy (captions) or with a picture are left as they are.
+// Assistive technology is told of each name that changes, so this runs when a value
+// settles, not at each redraw of a moving one.
+void DireValeur(QLabel* label);
+// The same for every label of `fenetre`.
+void DireValeurs(QWidget* fenetre);
 } // namespace Controles

@@ -67,7 +67,7 @@ FLanceur::FLanceur()
     grille->addWidget(picture4, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     grille->setColumnStretch(1, 1);
     DefinirBoutonParDefaut(Bok);
-    Bok->setAccessibleName(QStringLiteral("Ouvrir le programme"));
+    Bok->setAccessibleDescription(QStringLiteral("Ouvrir le programme"));
     connect(Bok, &QPushButton::clicked, this, &FLanceur::BOk_Click);
 
     Timer1 = new Minuterie(this);

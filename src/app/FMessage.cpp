@@ -35,7 +35,7 @@ FMessage::FMessage()
     BOk = new QPushButton(QStringLiteral("&Ok"), this);
     BOk->setObjectName(QStringLiteral("BOk"));
     DefinirBoutonParDefaut(BOk);
-    BOk->setAccessibleName(QStringLiteral("Fermer le message"));
+    BOk->setAccessibleDescription(QStringLiteral("Fermer le message"));
     connect(BOk, &QPushButton::clicked, this, &FMessage::BOk_Click);
 
     for (QLabel* l : {LTexte, Lstr1, LStr2})

@@ -1,4 +1,5 @@
 #include "basZUPresentation.h"
+#include "Controles.h"
 #include "Horloge.h"
 
 #include <QApplication>
@@ -44,8 +45,10 @@ void PreparerFenetre(QWidget* fenetre)
 namespace {
 void Ecrire(QWidget* fenetre, const char* nom, const QString& texte)
 {
-    if (auto* label = fenetre->findChild<QLabel*>(QLatin1String(nom)))
+    if (auto* label = fenetre->findChild<QLabel*>(QLatin1String(nom))) {
         label->setText(texte);
+        Controles::DireValeur(label);
+    }
 }
 } // namespace
 

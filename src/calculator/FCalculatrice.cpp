@@ -232,6 +232,7 @@ void FCalculatrice::EffaceTout()
     }
     LBin[0]->clear();
     LDec->clear();
+    Controles::DireValeurs(this);
 }
 
 bool FCalculatrice::Patienter()
@@ -299,6 +300,7 @@ void FCalculatrice::BDec2Ipv4_Click()
     }
     AdresseIpv4 = etapes->AdresseIpv4;
     Tipv4->setText(AdresseIpv4);
+    Controles::DireValeurs(this);
     BCopier_Click();
 }
 
@@ -336,6 +338,7 @@ void FCalculatrice::BIpv42Dec_Click()
     DecIpv4 = etapes->DecIpv4;
     LDec->setText(DecIpv4);
     TDec->setText(DecIpv4);
+    Controles::DireValeurs(this);
     BCopier_Click();
 }
 

@@ -49,7 +49,7 @@ void FInfosWeb::ConstruireParametrage()
 
     CheckMAJ = new QCheckBox(QStringLiteral("MAJ Automatique"), Frame1);
     CheckMAJ->setObjectName(QStringLiteral("CheckMAJ"));
-    CheckMAJ->setAccessibleName(QStringLiteral("Rechercher les mises à jour au démarrage"));
+    CheckMAJ->setAccessibleDescription(QStringLiteral("Rechercher les mises à jour au démarrage"));
     connect(CheckMAJ, &QCheckBox::toggled, this, &FInfosWeb::CheckMAJ_Click);
 
     Label2 = new QLabel(QStringLiteral("Pour télécharger AUTOMATIQUEMENT  les futures MAJ, cochez la case"), Frame1);
@@ -72,7 +72,7 @@ void FInfosWeb::ConstruireTextes()
 
     BWeb = new QPushButton(QStringLiteral("&Web"), this);
     BWeb->setObjectName(QStringLiteral("BWeb"));
-    BWeb->setAccessibleName(QStringLiteral("Rechercher une nouvelle version maintenant"));
+    BWeb->setAccessibleDescription(QStringLiteral("Rechercher une nouvelle version maintenant"));
     connect(BWeb, &QPushButton::clicked, this, &FInfosWeb::BWeb_Click);
     DefinirBoutonParDefaut(BWeb);
 

@@ -358,6 +358,7 @@ void FClasses::OptMode_Click(int index)
     bCommencer->hide();
     bArreter->show();
     DefinirBoutonParDefaut(bArreter);
+    bArreter->setFocus();
     FPropose->setVisible(Fsujet->isHidden());
     if (index != 1) {
         for (int k = 1; k <= 4; ++k)

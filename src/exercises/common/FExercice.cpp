@@ -3,6 +3,7 @@
 #include "FPrincipal.h"
 #include "Visages.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +12,12 @@
 
 namespace {
 constexpr int IntervalleGenerateur = 5; // ms
+}
+
+FCorrigee::FCorrigee(QWidget* parent)
+    : Fenetre(parent)
+{
+    connect(this, &FCorrigee::Corrige, this, &FCorrigee::AnnoncerCorrection);
 }
 
 void FCorrigee::Marquer(QWidget* champ, bool juste, QPalette::ColorRole role)
@@ -22,9 +29,45 @@ void FCorrigee::MarquerFausses(const QList<QWidget*>& champs, const Correction& 
                                QPalette::ColorRole role)
 {
     for (qsizetype i = 0; i < std::min(champs.size(), correction.Champs()); ++i) {
-        if (!correction.Juste(i))
+        if (!correction.Juste(i)) {
             Marquer(champs[i], false, role);
+            champs[i]->setAccessibleDescription(DescriptionFausse);
+            m_fausses << champs[i];
+        }
     }
+}
+
+QString FCorrigee::TexteCorrection(const Correction& correction) const
+{
+    const qsizetype fausses = correction.Fausses();
+    if (fausses == 0)
+        return QStringLiteral("Aucune erreur");
+    QString texte = fausses == 1 ? QStringLiteral("1 erreur") : QStringLiteral("%1 erreurs").arg(fausses);
+    QStringList noms;
+    for (const QPointer<QWidget>& champ : m_fausses) {
+        if (champ && !Controles::Quoi(champ).isEmpty())
+            noms << Controles::Quoi(champ);
+    }
+    if (!noms.isEmpty())
+        texte += QStringLiteral(" : ") + noms.join(QStringLiteral(", "));
+    return texte;
+}
+
+void FCorrigee::AnnoncerCorrection(const Correction& correction)
+{
+    setAccessibleDescription(TexteCorrection(correction));
+    QAccessibleEvent alerte(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerte);
+}
+
+void FCorrigee::OublierCorrection()
+{
+    for (const QPointer<QWidget>& champ : std::as_const(m_fausses)) {
+        if (champ && champ->accessibleDescription() == DescriptionFausse)
+            champ->setAccessibleDescription(QString());
+    }
+    m_fausses.clear();
+    setAccessibleDescription(QString());
 }
 
 FExercice::FExercice(bool enMarche)
@@ -47,6 +90,9 @@ void FExercice::DefinirCycle(QPushButton* generer, QPushButton* arreter, QPushBu
     connect(m_reponse, &QPushButton::clicked, this, &FExercice::BReponse_Click);
     connect(m_retour, &QPushButton::clicked, this, &FExercice::BRetour_Click);
     DefinirBoutonParDefaut(m_arreter);
+    // A running generator is stopped from the keyboard at once.
+    if (Timer1->Active())
+        m_arreter->setFocus();
 }
 
 void FExercice::DefinirCompteurs(QLabel* exercices, QLabel* erreurs)
@@ -80,6 +126,10 @@ void FExercice::bArreter_Click()
     ModeleDuCycle().Tirer();
     ModeleDuCycle().Resoudre();
     SujetTire();
+    // The fixed subject is heard; the answer starts in its first field.
+    Controles::DireValeurs(this);
+    if (QWidget* premier = PremierChamp())
+        premier->setFocus();
     DefinirBoutonParDefaut(m_reponse);
 }
 
@@ -94,6 +144,7 @@ void FExercice::BReponse_Click()
     // A message box let events run: the window may have been closed meanwhile.
     if (!moi)
         return;
+    Controles::DireValeurs(this);
     MontrerVisage(modele.VisageDeLaReponse());
     AfficherCompteurs();
     m_generer->setFocus();
@@ -109,6 +160,8 @@ void FExercice::BReponse_Click()
 void FExercice::Bcommencer_Click()
 {
     ViderReponse();
+    OublierCorrection();
+    Controles::DireValeurs(this);
     m_arreter->show();
     m_generer->hide();
     m_reponse->setEnabled(false);
@@ -120,6 +173,19 @@ void FExercice::Bcommencer_Click()
 void FExercice::BRetour_Click()
 {
     Decharger();
+}
+
+QWidget* FExercice::PremierChamp() const
+{
+    // The first control in tab order the user can reach that is not one of the cycle's
+    // buttons.
+    const QList<QWidget*> cycle{m_generer, m_arreter, m_reponse, m_retour};
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !cycle.contains(w))
+            return w;
+    }
+    return nullptr;
 }
 
 void FExercice::AfficherCompteurs()

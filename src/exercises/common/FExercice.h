@@ -2,7 +2,10 @@
 // The exercise windows' shared behaviour.
 //
 // FCorrigee: a window that corrects answers. It marks the fields (pure red when wrong,
-// white when right) and tells, through Corrige, the outcome of each correction.
+// white when right) and tells, through Corrige, the outcome of each correction. Screen
+// readers hear it too: each wrong field's description says so, and the outcome ("2 erreurs :
+// Classe de l'adresse, Masque par défaut", "Aucune erreur") is the window's description,
+// sent as an alert.
 //
 // FExercice: the life cycle of the exercises with a subject generator, written once:
 //   generator running ("&Arrêter" shown, a 5 ms timer redraws the subject)
@@ -26,6 +29,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
 
 #include <array>
 
@@ -36,7 +40,7 @@ class FCorrigee : public Fenetre
 {
     Q_OBJECT
 public:
-    using Fenetre::Fenetre;
+    explicit FCorrigee(QWidget* parent = nullptr);
 
     static inline const QColor Rouge{255, 0, 0};
     static inline const QColor Blanc{255, 255, 255};
@@ -44,14 +48,27 @@ public:
     // Paints a field's `role` (its background: Base for a text box, Window for a label)
     // pure red when wrong, white when right.
     static void Marquer(QWidget* champ, bool juste, QPalette::ColorRole role = QPalette::Base);
-    // Marks the fields that `correction` finds wrong, field i for mark i; the right ones,
-    // and fields past the marks, are left as they are.
-    static void MarquerFausses(const QList<QWidget*>& champs, const Correction& correction,
-                               QPalette::ColorRole role = QPalette::Base);
+    // Marks the fields that `correction` finds wrong, field i for mark i, and describes
+    // them as wrong; the right ones, and fields past the marks, are left as they are.
+    void MarquerFausses(const QList<QWidget*>& champs, const Correction& correction,
+                        QPalette::ColorRole role = QPalette::Base);
+    // The outcome as it is announced.
+    QString TexteCorrection(const Correction& correction) const;
+
+    static inline const QString DescriptionFausse = QStringLiteral("Réponse fausse");
 
 signals:
     // Each correction's outcome, once it is on screen.
     void Corrige(const Correction& correction);
+
+protected:
+    // A new subject: the wrong fields' descriptions and the announced outcome are cleared.
+    void OublierCorrection();
+
+private:
+    void AnnoncerCorrection(const Correction& correction);
+
+    QList<QPointer<QWidget>> m_fausses;
 };
 
 class FExercice : public FCorrigee
@@ -101,6 +118,9 @@ protected:
     // How screen readers learn which face is shown; by default, the source's name as the
     // face box's description.
     virtual void DecrireVisage(QLabel* vue, QLabel* source, Visage visage);
+
+    // Where the answer starts: the first field the user reaches in tab order.
+    virtual QWidget* PremierChamp() const;
 
     void MontrerVisage(Visage visage);
     void AfficherCompteurs();

@@ -343,6 +343,7 @@ ModeleTableau::Demandeur FTableau::Demandeur()
 
 void FTableau::Bcommencer_Click()
 {
+    OublierCorrection();
     LMessage->setText(QStringLiteral("Cliquer sur chaque zone blanche pour compléter le tableau") + CRLF
                       + QStringLiteral("Quand vous avez terminé, cliquer sur le bouton 'J'ai Fini'"));
     BFini->show();

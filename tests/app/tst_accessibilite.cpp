@@ -1,0 +1,302 @@
+// What a screen reader or voice-control user meets, read through Qt's accessibility
+// interfaces: every control the user reaches has a name, a button's name begins with the
+// words it shows, values are heard with what they are, the correction is announced as an
+// alert and the wrong fields say so, and the focus follows the exercise's steps.
+#include "Controles.h"
+#include "Dialogues.h"
+#include "Essais.h"
+#include "FExercice.h"
+#include "Fenetre.h"
+#include "Fenetres.h"
+#include "Globales.h"
+#include "Ouvertures.h"
+#include "Programme.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+using Ouvertures::Cliquer;
+using Ouvertures::Ouvrir;
+
+namespace {
+
+QString Nom(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+}
+
+QString NomAccessible(QObject* o)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Walks the accessible tree of `iface` and gathers the faults of the controls the user
+// reaches: no name at all, or a button's name that does not begin with its caption.
+void Parcourir(QAccessibleInterface* iface, QStringList& defauts)
+{
+    if (!iface || !iface->isValid())
+        return;
+    auto* w = qobject_cast<QWidget*>(iface->object());
+    if (w && w->isVisible() && w->isEnabled() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+        const QString nom = iface->text(QAccessible::Name);
+        if ((w->focusPolicy() & Qt::TabFocus) && nom.trimmed().isEmpty())
+            defauts << QStringLiteral("%1 (%2) n'a pas de nom").arg(Nom(w), QLatin1String(w->metaObject()->className()));
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            const QString libelle = QString(b->text()).remove(u'&').trimmed();
+            if (!b->accessibleName().isEmpty() && !b->accessibleName().startsWith(libelle, Qt::CaseInsensitive))
+                defauts << QStringLiteral("%1 « %2 » nommé « %3 »").arg(Nom(b), libelle, b->accessibleName());
+        }
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        Parcourir(iface->child(i), defauts);
+}
+
+QStringList Defauts(QWidget* fenetre)
+{
+    QStringList defauts;
+    Parcourir(QAccessible::queryAccessibleInterface(fenetre), defauts);
+    return defauts;
+}
+
+// The labels of `f` whose shown value a screen reader would not hear.
+QStringList ValeursMuettes(QWidget* f)
+{
+    QStringList muettes;
+    for (QLabel* l : f->findChildren<QLabel*>()) {
+        const QString valeur = l->text().trimmed();
+        if (!l->isVisible() || valeur.isEmpty() || l->textFormat() == Qt::RichText || l->buddy())
+            continue;
+        const QString nom = NomAccessible(l);
+        if (!nom.contains(valeur))
+            muettes << QStringLiteral("%1 « %2 » nommé « %3 »").arg(Nom(l), valeur, nom);
+    }
+    return muettes;
+}
+
+QStringList NomsDesLabels(QWidget* f)
+{
+    QStringList noms;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        noms << NomAccessible(l);
+    return noms;
+}
+
+} // namespace
+
+class TestAccessibilite : public QObject
+{
+    Q_OBJECT
+
+    SurveillantModales surveillant;
+
+private slots:
+    void initTestCase()
+    {
+        Essais::Preparer();
+        EnregistrerFenetres();
+        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+    }
+
+    void init()
+    {
+        ReinitialiserGlobalesExercice();
+        Essais::FinsDemandees();
+    }
+
+    void cleanup()
+    {
+        surveillant.Arreter();
+        Essais::ToutFermer();
+        QVERIFY(Essais::FenetresVisibles().isEmpty());
+    }
+
+    // The walk sees what it is meant to see.
+    void defautsVus()
+    {
+        QWidget f;
+        auto* sansNom = new QLineEdit(&f);
+        sansNom->setObjectName(QStringLiteral("SansNom"));
+        auto* autreNom = new QPushButton(QStringLiteral("&Ok"), &f);
+        autreNom->setObjectName(QStringLiteral("AutreNom"));
+        autreNom->setAccessibleName(QStringLiteral("Fermer le message"));
+        auto* bienNomme = new QPushButton(QStringLiteral("&Retour"), &f);
+        bienNomme->setAccessibleName(QStringLiteral("retour à la fenêtre principale"));
+        bienNomme->move(0, 40);
+        autreNom->move(0, 80);
+        f.show();
+        const QString defauts = Defauts(&f).join(QLatin1Char('\n'));
+        QVERIFY2(defauts.contains(QStringLiteral("SansNom (QLineEdit) n'a pas de nom")), qPrintable(defauts));
+        QVERIFY2(defauts.contains(QStringLiteral("AutreNom « Ok » nommé « Fermer le message »")), qPrintable(defauts));
+        QCOMPARE(Defauts(&f).size(), 2);
+    }
+
+    // Every window: no unnamed control, and label in name.
+    void fenetre_data()
+    {
+        QTest::addColumn<QString>("ouverture");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("écran d'accueil") << "demarrage" << "FLanceur";
+        QTest::newRow("fenêtre principale") << "principale" << "FPrincipal";
+        QTest::newRow("au revoir") << "BFin" << "FAuRevoir";
+        QTest::newRow("décoder une adresse") << "OptMode_1" << "FClasses";
+        QTest::newRow("proposer une adresse") << "OptMode_2" << "FClasses";
+        QTest::newRow("avertissement des sous-réseaux") << "OptMode_3" << "FAvertissement";
+        QTest::newRow("sous-réseau") << "OptMode_3" << "FSousReseau";
+        QTest::newRow("sur-réseau") << "OptMode_4" << "FSurReseau";
+        QTest::newRow("tableau") << "OptMode_5" << "FTableau";
+        QTest::newRow("calculatrice") << "BCalcul" << "FCalculatrice";
+        QTest::newRow("à propos") << "BAbout" << "FAbout";
+        QTest::newRow("web") << "web" << "FInfosWeb";
+        QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
+        QTest::newRow("message") << "message" << "FMessage";
+    }
+
+    void fenetre()
+    {
+        QFETCH(QString, ouverture);
+        QFETCH(QString, fenetre);
+        QStringList defauts;
+        bool mesuree = false;
+        surveillant.Demarrer(fenetre, [&](QWidget* f) {
+            defauts = Defauts(f);
+            mesuree = true;
+        });
+        Ouvrir(ouverture);
+        Fenetre* f = Fenetres::Existante(fenetre);
+        if (f && f->isVisible() && !f->isModal()) {
+            QCoreApplication::processEvents();
+            defauts = Defauts(f);
+        } else {
+            QTRY_VERIFY(surveillant.Vue());
+            QVERIFY(mesuree);
+        }
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+    }
+
+    void dateEtHeure()
+    {
+        Ouvrir(QStringLiteral("principale"));
+        Fenetre* f = Fenetres::Existante(QStringLiteral("FPrincipal"));
+        QVERIFY(f);
+        for (const char* nom : {"L_Date", "L_Heure"}) {
+            auto* l = f->findChild<QLabel*>(QLatin1String(nom));
+            QVERIFY(l);
+            QTRY_VERIFY(!l->text().trimmed().isEmpty());
+            QTRY_VERIFY2(NomAccessible(l).contains(l->text().trimmed()), qPrintable(NomAccessible(l)));
+        }
+        QVERIFY(NomAccessible(f->findChild<QLabel*>(QStringLiteral("L_Heure"))).startsWith(QStringLiteral("Heure : ")));
+    }
+
+    // One subject of each exercise, answered empty: values heard once fixed and not while
+    // they move, focus on the step, the outcome announced and the wrong fields described.
+    void exercice_data()
+    {
+        QTest::addColumn<QString>("ouverture");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("décoder une adresse") << "OptMode_1" << "FClasses";
+        QTest::newRow("proposer une adresse") << "OptMode_2" << "FClasses";
+        QTest::newRow("sous-réseau") << "OptMode_3" << "FSousReseau";
+        QTest::newRow("sur-réseau") << "OptMode_4" << "FSurReseau";
+    }
+
+    void exercice()
+    {
+        QFETCH(QString, ouverture);
+        QFETCH(QString, fenetre);
+        // The warning before the subnets and the message boxes take their default answers.
+        Dialogues::Scenario scenario;
+        bool vue = false;
+        // A modal exercise is gone through while it shows.
+        surveillant.Demarrer(fenetre, [this, &vue](QWidget* f) {
+            vue = true;
+            Derouler(qobject_cast<FExercice*>(f));
+        });
+        Ouvrir(ouverture);
+        auto* f = qobject_cast<FExercice*>(Fenetres::Existante(fenetre));
+        if (f && f->isVisible() && !f->isModal()) {
+            surveillant.Arreter();
+            Derouler(f);
+        } else {
+            QTRY_VERIFY(surveillant.Vue());
+            QVERIFY(vue);
+        }
+    }
+
+private:
+    void Derouler(FExercice* f)
+    {
+        QVERIFY(f);
+        auto* arreter = f->findChild<QAbstractButton*>(QStringLiteral("bArreter"));
+        auto* reponse = f->findChild<QAbstractButton*>(QStringLiteral("BReponse"));
+        auto* generer = f->findChild<QAbstractButton*>(QStringLiteral("Bcommencer"));
+        if (!generer)
+            generer = f->findChild<QAbstractButton*>(QStringLiteral("bCommencer"));
+        QVERIFY(arreter && reponse && generer);
+        if (!arreter->isVisible()) {
+            generer->click();
+        }
+        QVERIFY(f->Timer1->Active());
+        QCOMPARE(f->focusWidget(), arreter);
+
+        // While the generator runs, no label's name changes.
+        const QStringList avant = NomsDesLabels(f);
+        QTest::qWait(60);
+        QCOMPARE(NomsDesLabels(f), avant);
+
+        arreter->click();
+        QStringList muettes = ValeursMuettes(f);
+        QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
+        QWidget* champ = f->focusWidget();
+        QVERIFY(champ);
+        QVERIFY2(champ->isVisible() && champ->isEnabled() && champ->window() == f, qPrintable(Nom(champ)));
+        QVERIFY2(!qobject_cast<QAbstractButton*>(champ) || qobject_cast<QAbstractButton*>(champ)->isCheckable(),
+                 qPrintable(Nom(champ)));
+
+        std::optional<Correction> correction;
+        connect(f, &FCorrigee::Corrige, this, [&correction](const Correction& c) { correction = c; });
+        reponse->click();
+        QVERIFY(correction);
+        const QString annonce = QAccessible::queryAccessibleInterface(f)->text(QAccessible::Description);
+        QCOMPARE(annonce, f->TexteCorrection(*correction));
+        const qsizetype fausses = correction->Fausses();
+        if (fausses == 0) {
+            QCOMPARE(annonce, QStringLiteral("Aucune erreur"));
+        } else {
+            QVERIFY2(annonce.startsWith(fausses == 1 ? QStringLiteral("1 erreur") : QStringLiteral("%1 erreurs").arg(fausses)),
+                     qPrintable(annonce));
+        }
+        QList<QWidget*> decrites;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            // The face box describes the face it shows, which may say the same.
+            if (w->accessibleDescription() == FCorrigee::DescriptionFausse && w->objectName() != QLatin1String("ImaVisage"))
+                decrites << w;
+        QVERIFY2(decrites.size() <= fausses, qPrintable(annonce));
+        // A rejected answer is told by a message box, without marks.
+        if (fausses > 0 && !correction->rejetee)
+            QVERIFY2(!decrites.isEmpty(), qPrintable(annonce));
+        for (QWidget* w : std::as_const(decrites))
+            QVERIFY2(annonce.contains(Controles::Quoi(w)), qPrintable(annonce + QLatin1String(" / ") + Nom(w)));
+        muettes = ValeursMuettes(f);
+        QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
+        QVERIFY(f->focusWidget() && f->focusWidget()->isVisible()
+                && f->focusWidget()->isEnabled());
+
+        generer->click();
+        QCOMPARE(f->focusWidget(), arreter);
+        QVERIFY(f->accessibleDescription().isEmpty());
+        for (QWidget* w : std::as_const(decrites))
+            QVERIFY2(w->accessibleDescription().isEmpty(), qPrintable(Nom(w)));
+    }
+};
+
+QTEST_MAIN(TestAccessibilite)
+#include "tst_accessibilite.moc"
