@@ -196,6 +196,39 @@ private slots:
         QVERIFY(NomAccessible(f->findChild<QLabel*>(QStringLiteral("L_Heure"))).startsWith(QStringLiteral("Heure : ")));
     }
 
+    // The calculator's rows are heard with what they are once a conversion has written them.
+    void calculatrice()
+    {
+        Ouvrir(QStringLiteral("BCalcul"));
+        Fenetre* f = Fenetres::Existante(QStringLiteral("FCalculatrice"));
+        QVERIFY(f);
+        auto* adresse = f->findChild<QLineEdit*>(QStringLiteral("Tipv4"));
+        QVERIFY(adresse);
+        adresse->setText(QStringLiteral("192.168.1.10"));
+        Cliquer(f, "BIpv42Dec");
+        auto* binaire = f->findChild<QLabel*>(QStringLiteral("LBin_1"));
+        QVERIFY(binaire);
+        QTRY_COMPARE_WITH_TIMEOUT(binaire->text(), QStringLiteral("11000000"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->findChild<QLabel*>(QStringLiteral("LDec"))->text().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(NomAccessible(binaire).endsWith(QStringLiteral(" : 11000000")), 5000);
+        const QStringList muettes = ValeursMuettes(f);
+        QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
+    }
+
+    // The table's correction is announced the same way, and forgotten at "&Générer".
+    void tableau()
+    {
+        Dialogues::Scenario scenario;
+        Ouvrir(QStringLiteral("OptMode_5"));
+        auto* f = qobject_cast<FCorrigee*>(Fenetres::Existante(QStringLiteral("FTableau")));
+        QVERIFY(f);
+        for (const char* bouton : {"Bcommencer", "Bzu", "BFini", "BCorriger"})
+            Cliquer(f, bouton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Description), QStringLiteral("Aucune erreur"));
+        Cliquer(f, "Bcommencer");
+        QVERIFY(f->accessibleDescription().isEmpty());
+    }
+
     // One subject of each exercise, answered empty: values heard once fixed and not while
     // they move, focus on the step, the outcome announced and the wrong fields described.
     void exercice_data()
