@@ -65,7 +65,7 @@ bench: deps-dev
 
 screenshots: deps-dev build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./tests/captures/adrelo_captures screenshots
-	@echo "Captures in $(BUILD)/screenshots/"
+	@echo "Captures in $(BUILD)/screenshots/ (dark scheme: $(BUILD)/screenshots/sombre/)"
 
 # The Debian package a lab installs: build-package/adrelo_<version>_amd64.deb
 package: deps-dev

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QVariant>
 
+#include <QColor>
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Controles {
@@ -95,6 +98,52 @@ void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
 {
     QPalette p = controle->palette();
     p.setColor(role, couleur);
+    controle->setPalette(p);
+}
+
+namespace {
+double Luminance(const QColor& c)
+{
+    auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * lineaire(rgb.redF()) + 0.7152 * lineaire(rgb.greenF()) + 0.0722 * lineaire(rgb.blueF());
+}
+} // namespace
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Lisible(const QColor& voulue, const QColor& fond, const QColor& texte)
+{
+    const QColor v = voulue.toRgb(), t = texte.toRgb();
+    for (int pas = 0; pas <= 20; ++pas) {
+        const double k = pas / 20.0;
+        const QColor c = QColor::fromRgbF(static_cast<float>(v.redF() + (t.redF() - v.redF()) * k),
+                                          static_cast<float>(v.greenF() + (t.greenF() - v.greenF()) * k),
+                                          static_cast<float>(v.blueF() + (t.blueF() - v.blueF()) * k))
+                             .toRgb();
+        if (Contraste(c, fond) >= ContrasteMinimum)
+            return pas == 0 ? voulue : c;
+    }
+    return texte;
+}
+
+void EcrireEnNoir(QWidget* controle)
+{
+    QPalette p = controle->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(r, Qt::black);
+    controle->setPalette(p);
+}
+
+void GarderLisibleDesactive(QWidget* controle)
+{
+    QPalette p = controle->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, p.color(QPalette::Active, r));
     controle->setPalette(p);
 }
 

@@ -46,4 +46,19 @@ QString Quoi(const QWidget* controle);
 void DireValeur(QLabel* label);
 // The same for every label of `fenetre`.
 void DireValeurs(QWidget* fenetre);
+// How far apart two colours stand for the eye: the ratio of their relative luminances
+// (each plus 0.05), from 1 (the same) to 21 (black and white).
+double Contraste(const QColor& a, const QColor& b);
+// The least contrast a text needs against its background.
+inline constexpr double ContrasteMinimum = 4.5;
+// `voulue` where it reads on `fond`; otherwise `voulue` brought step by step towards
+// `texte` (the palette's text colour on that background) until it does, so that a
+// coloured text keeps its hue as far as it can.
+QColor Lisible(const QColor& voulue, const QColor& fond, const QColor& texte);
+// Writes the text roles of `controle` (window text, text, button text), in every colour
+// group, black: the text drawn on the fixed colours of a mark, whatever the palette.
+void EcrireEnNoir(QWidget* controle);
+// Gives the disabled text roles of `controle` the colours of its enabled ones: an answer
+// shown in a disabled field reads as well as before.
+void GarderLisibleDesactive(QWidget* controle);
 } // namespace Controles

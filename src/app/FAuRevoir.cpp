@@ -1,4 +1,5 @@
 #include "FAuRevoir.h"
+#include "Controles.h"
 #include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
@@ -14,9 +15,11 @@ FAuRevoir::FAuRevoir()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
-    setPalette(fond);
+    // A cream paper where the palette's text reads on it (a light scheme); a dark scheme
+    // keeps its own window colour.
+    const QColor creme(0xF4, 0xF1, 0xE8);
+    if (Controles::Contraste(palette().color(QPalette::WindowText), creme) >= Controles::ContrasteMinimum)
+        Controles::Colorer(this, QPalette::Window, creme);
 
     // The whole window stands in one framed box.
     auto* shape1 = new QFrame(this);

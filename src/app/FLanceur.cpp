@@ -1,4 +1,5 @@
 #include "FLanceur.h"
+#include "Controles.h"
 #include "FPrincipal.h"
 #include "FinDeSession.h"
 #include "Globales.h"
@@ -17,9 +18,11 @@ FLanceur::FLanceur()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
-    setPalette(fond);
+    // A cream paper where the palette's text reads on it (a light scheme); a dark scheme
+    // keeps its own window colour.
+    const QColor creme(0xF4, 0xF1, 0xE8);
+    if (Controles::Contraste(palette().color(QPalette::WindowText), creme) >= Controles::ContrasteMinimum)
+        Controles::Colorer(this, QPalette::Window, creme);
 
     auto image = [this](const char* nom, const char* fichier, int cote) {
         auto* l = new QLabel(this);

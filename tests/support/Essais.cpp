@@ -81,6 +81,34 @@ void ToutFermer()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QPalette PaletteSombre()
+{
+    QPalette p;
+    const QColor fenetre(53, 53, 53), base(35, 35, 35), texte(240, 240, 240), grise(128, 128, 128);
+    p.setColor(QPalette::Window, fenetre);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, texte);
+    p.setColor(QPalette::PlaceholderText, grise);
+    p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::Button, fenetre);
+    p.setColor(QPalette::ButtonText, texte);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(42, 130, 218));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Light, QColor(80, 80, 80));
+    p.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    p.setColor(QPalette::Mid, QColor(40, 40, 40));
+    p.setColor(QPalette::Dark, QColor(25, 25, 25));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, grise);
+    return p;
+}
+
 void FixerHorloge(const QString& jourHeure)
 {
     Horloge::Fixer(QDateTime::fromString(jourHeure, QStringLiteral("dd/MM/yyyy hh:mm:ss")));

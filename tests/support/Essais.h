@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ int FinsDemandees();
 QStringList FenetresVisibles();
 // Unloads every window of the registry and deletes every other top-level widget.
 void ToutFermer();
+
+// A dark scheme as a desktop hands one to the Fusion style: light text on dark grey.
+QPalette PaletteSombre();
 
 // Fixes the clock at dd/MM/yyyy hh:mm:ss.
 void FixerHorloge(const QString& jourHeure);

@@ -76,6 +76,15 @@ QColor FaceBouton()
     return QApplication::palette().color(QPalette::Button);
 }
 
+// A solution label on the button face, its text dark blue as far as it reads there.
+void PeindreSolution(QLabel* l)
+{
+    const QColor fond = FaceBouton();
+    Controles::Colorer(l, QPalette::Window, fond);
+    Controles::Colorer(l, QPalette::WindowText,
+                       Controles::Lisible(BleuSolution, fond, QApplication::palette().color(QPalette::ButtonText)));
+}
+
 // The four octets of an address side by side, separated by three dots.
 template<class Controle>
 QHBoxLayout* LigneOctets(QWidget* parent, std::array<Controle*, 5>& octets)
@@ -168,6 +177,7 @@ QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, con
 {
     auto* cadre = new QGroupBox(titre, this);
     cadre->setObjectName(QLatin1String(nom));
+    Controles::GarderLisibleDesactive(cadre);
     auto* pile = new QVBoxLayout(cadre);
     auto* groupe = new QButtonGroup(cadre);
     for (int i = 0; i <= dernier; ++i) {
@@ -176,6 +186,8 @@ QGroupBox* FClasses::ConstruireGroupe(const char* nom, const QString& titre, con
         o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
         groupe->addButton(o, i);
         PeindreSurCadre(o, cadre);
+        // Once corrected the frame is disabled, and the ticked answers still read.
+        Controles::GarderLisibleDesactive(o);
         if (i == 0)
             o->hide();
         else
@@ -226,7 +238,9 @@ void FClasses::ConstruireSolution()
 {
     LSolution = new QLabel(QStringLiteral("La solution était ..."), this);
     LSolution->setObjectName(QStringLiteral("LSolution"));
-    Controles::Colorer(LSolution, QPalette::WindowText, RougeErreur);
+    Controles::Colorer(LSolution, QPalette::WindowText,
+                       Controles::Lisible(RougeErreur, palette().color(QPalette::Window),
+                                          palette().color(QPalette::WindowText)));
     LSolution->hide();
 
     QLabel** solutions[] = {&LSolClasse, &LSolType, &LSolMasque};
@@ -240,8 +254,7 @@ void FClasses::ConstruireSolution()
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumHeight(fontMetrics().height() + 8);
         l->setAutoFillBackground(true);
-        Controles::Colorer(l, QPalette::WindowText, BleuSolution);
-        Controles::Colorer(l, QPalette::Window, FaceBouton());
+        PeindreSolution(l);
         l->hide();
         *solutions[i] = l;
     }
@@ -423,7 +436,7 @@ void FClasses::SujetTire()
 void FClasses::ViderReponse()
 {
     for (QLabel* l : {LSolMasque, LSolClasse, LSolType}) {
-        Controles::Colorer(l, QPalette::Window, FaceBouton());
+        PeindreSolution(l);
         l->hide();
     }
     LSolution->hide();

@@ -23,6 +23,9 @@ FCorrigee::FCorrigee(QWidget* parent)
 void FCorrigee::Marquer(QWidget* champ, bool juste, QPalette::ColorRole role)
 {
     Controles::Colorer(champ, role, juste ? Blanc : Rouge);
+    // On these fixed colours the palette's text colour may not read (white on white in a
+    // dark scheme): black reads on both.
+    Controles::EcrireEnNoir(champ);
 }
 
 void FCorrigee::MarquerFausses(const QList<QWidget*>& champs, const Correction& correction,

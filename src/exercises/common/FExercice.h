@@ -46,7 +46,7 @@ public:
     static inline const QColor Blanc{255, 255, 255};
 
     // Paints a field's `role` (its background: Base for a text box, Window for a label)
-    // pure red when wrong, white when right.
+    // pure red when wrong, white when right, and its text black.
     static void Marquer(QWidget* champ, bool juste, QPalette::ColorRole role = QPalette::Base);
     // Marks the fields that `correction` finds wrong, field i for mark i, and describes
     // them as wrong; the right ones, and fields past the marks, are left as they are.

@@ -123,6 +123,8 @@ void FSurReseau::ConstruirePropositions()
 {
     FPropositions = new QGroupBox(QStringLiteral("Vos Propositions ...."), this);
     FPropositions->setObjectName(QStringLiteral("FPropositions"));
+    // Disabled once corrected: the answers in it still read.
+    Controles::GarderLisibleDesactive(FPropositions);
     Label5 = Libelle(FPropositions, "Label5", QStringLiteral("Quelle est la dernière adresse réseau du bloc"));
     Label7 = Libelle(FPropositions, "Label7", QStringLiteral("Quel est le masque du  SUPERNET"));
     Label8 = Libelle(FPropositions, "Label8", QStringLiteral("Quelle est l'adresse RESEAU  du  SUPERNET"));

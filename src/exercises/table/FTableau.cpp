@@ -6,6 +6,7 @@
 #include "Globales.h"
 #include "basZUPresentation.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,10 +42,21 @@ public:
         setAutoFillBackground(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
-        // A given value stays readable: dark blue rather than the faint grey of disabled text.
+    }
+
+    // A given value stays readable: dark blue (as far as it reads on `fond`) rather than the
+    // faint grey of disabled text. On the red of a mark, black.
+    void Peindre(const QColor& fond, bool marque)
+    {
+        const QColor texte = QApplication::palette().color(QPalette::WindowText);
+        const QColor donnee = marque ? QColor(Qt::black) : Controles::Lisible(QColor(0, 0, 128), fond, texte);
         QPalette p = palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 0, 128));
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 128));
+        p.setColor(QPalette::Window, fond);
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text}) {
+            p.setColor(QPalette::Active, r, marque ? QColor(Qt::black) : texte);
+            p.setColor(QPalette::Inactive, r, marque ? QColor(Qt::black) : texte);
+            p.setColor(QPalette::Disabled, r, donnee);
+        }
         setPalette(p);
     }
 
@@ -164,7 +176,13 @@ void FTableau::ConstruireTableau()
         LSol[i]->setIndent(4);
         LSol[i]->setAutoFillBackground(true);
         LSol[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Controles::Colorer(LSol[i], QPalette::Window, QColor(236, 244, 236));
+        // The palette's base, tinted a little green.
+        const QColor base = palette().color(QPalette::Base);
+        const QColor vert(0, 128, 0);
+        Controles::Colorer(LSol[i], QPalette::Window,
+                           QColor::fromRgbF(0.92f * base.redF() + 0.08f * vert.redF(),
+                                            0.92f * base.greenF() + 0.08f * vert.greenF(),
+                                            0.92f * base.blueF() + 0.08f * vert.blueF()));
         LSol[i]->setAccessibleName(QStringLiteral("Solution ") + Tableau::Libelle(i));
         GarderPlace(LSol[i]);
     }
@@ -194,7 +212,8 @@ void FTableau::ConstruireTableau()
     LMessage->setFrameShape(QFrame::StyledPanel);
     LMessage->setAccessibleName(QStringLiteral("Message"));
     QPalette bleu = LMessage->palette();
-    bleu.setColor(QPalette::WindowText, QColor(0, 0, 160));
+    bleu.setColor(QPalette::WindowText, Controles::Lisible(QColor(0, 0, 160), bleu.color(QPalette::Window),
+                                                           bleu.color(QPalette::WindowText)));
     LMessage->setPalette(bleu);
 }
 
@@ -489,7 +508,7 @@ void FTableau::AfficherCellules()
         const QString& valeur = m_modele.Cellule(i);
         LRep[i]->setText(valeur);
         LRep[i]->setEnabled(!m_modele.EstDonnee(i));
-        Controles::Colorer(LRep[i], QPalette::Window, m_modele.EstRouge(i) ? Rouge : blanc);
+        static_cast<CaseReponse*>(LRep[i])->Peindre(m_modele.EstRouge(i) ? Rouge : blanc, m_modele.EstRouge(i));
         // Said aloud what the colours show.
         QString nom = QStringLiteral("Votre réponse ") + Tableau::Libelle(i) + QStringLiteral(" : ") + valeur;
         if (m_modele.EstDonnee(i))
