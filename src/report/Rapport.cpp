@@ -48,6 +48,11 @@ Impression Imprimer(const QString& texte, QString* erreur)
     return ImprimerTexte(texte, QStringLiteral("Rapport ") + gNomProgram, PoliceCourier(10), gFabrique, erreur);
 }
 
+Impression ImprimerPage(const QString& html, const QString& nomDocument, QString* erreur)
+{
+    return ImprimerHtml(html, nomDocument, gFabrique, erreur);
+}
+
 void DefinirImprimante(FabriqueImprimante fabrique)
 {
     gFabrique = std::move(fabrique);

@@ -1,4 +1,5 @@
 #include "FClasses.h"
+#include "ExplicationClasses.h"
 #include "Compteurs.h"
 #include "Controles.h"
 #include "Dialogues.h"
@@ -314,6 +315,7 @@ void FClasses::Disposer()
     grille->addWidget(bCommencer, 4, 0);
     grille->addWidget(bArreter, 4, 0);
     grille->addWidget(BReponse, 4, 1);
+    grille->addWidget(BoutonExplication(), 4, 2);
     grille->addWidget(BRetour, 4, 3);
     grille->addWidget(FMode, 5, 0);
     // The counters take the room of their widest texts, so that the window never grows with them.
@@ -344,7 +346,8 @@ void FClasses::Disposer()
     for (int i = 1; i <= 5; ++i)
         setTabOrder(std::exchange(precedent, OptMasque[i]), OptMasque[i]);
     for (QWidget* b : {static_cast<QWidget*>(bArreter), static_cast<QWidget*>(bCommencer),
-                       static_cast<QWidget*>(BReponse), static_cast<QWidget*>(BRetour)})
+                       static_cast<QWidget*>(BReponse), static_cast<QWidget*>(BoutonExplication()),
+                       static_cast<QWidget*>(BRetour)})
         setTabOrder(std::exchange(precedent, b), b);
 }
 
@@ -361,6 +364,8 @@ void FClasses::Form_Load()
     // In an exam the candidate leaves only by closing the window (an early end).
     if (ModeleClasses::Devoir())
         BRetour->setEnabled(false);
+    // An exam explains nothing: its window stays as it has always been.
+    BoutonExplication()->setVisible(!ModeleClasses::Devoir());
 }
 
 void FClasses::OptMode_Click(int index)
@@ -543,4 +548,9 @@ void FClasses::Form_QueryUnload(bool& annuler)
             AnnoncerFinDevoir(fin);
     }
     FExercice::Form_QueryUnload(annuler);
+}
+
+Explication FClasses::Expliquer() const
+{
+    return ::Expliquer(m_modele);
 }

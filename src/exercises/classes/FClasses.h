@@ -47,6 +47,8 @@ protected:
     void ViderReponse() override;
     void TerminerSerie() override;
     void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
+    Explication Expliquer() const override;
+    bool ExplicationPermise() const override { return !ModeleClasses::Devoir(); }
 
 private:
     void ConstruireSujet();

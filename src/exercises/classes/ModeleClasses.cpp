@@ -115,7 +115,8 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
     Correction c;
     c.masqueJuste = true; // the mask is neither asked nor checked in this mode
     Note = 0;
-    if (!VerifierOctets(textes)) {
+    PropositionRejetee = !VerifierOctets(textes);
+    if (PropositionRejetee) {
         c.rejetee = true;
         if (Devoir()) {
             JournalExercices += QStringLiteral("Vous n'avez pas proposé d'adresse.") + CRLF

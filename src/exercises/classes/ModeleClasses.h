@@ -30,6 +30,8 @@ public:
     int16_t NbErreurs = 0;
     // Points of the last answer: 0 to 3 when decoding, 0 to 2 when proposing.
     int16_t Note = 0;
+    // The last proposal did not form an address (the current address is still the drawn one).
+    bool PropositionRejetee = false;
 
     // A fresh opening: counters at 0, nothing stored yet; the decode mode also forgets
     // the (type, class) pairs of an earlier visit.
