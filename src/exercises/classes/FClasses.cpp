@@ -264,6 +264,17 @@ void FClasses::ConstruireSolution()
     LNombreExo->setObjectName(QStringLiteral("LNombreExo"));
     LNombreErreur = new QLabel(QStringLiteral("Nombre d'erreur(s) :"), this);
     LNombreErreur->setObjectName(QStringLiteral("LNombreErreur"));
+    LProgression = new QLabel(this);
+    LProgression->setObjectName(QStringLiteral("LProgression"));
+    LProgression->setAccessibleName(QStringLiteral("Progression du devoir"));
+    QFont gras = LProgression->font();
+    gras.setBold(true);
+    LProgression->setFont(gras);
+    LAvertissementDevoir = new QLabel(ModeleClasses::TexteAvertissementDevoir(), this);
+    LAvertissementDevoir->setObjectName(QStringLiteral("LAvertissementDevoir"));
+    LAvertissementDevoir->setWordWrap(true);
+    LProgression->hide();
+    LAvertissementDevoir->hide();
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -318,6 +329,8 @@ void FClasses::Disposer()
     grille->addWidget(BoutonExplication(), 4, 2);
     grille->addWidget(BRetour, 4, 3);
     grille->addWidget(FMode, 5, 0);
+    grille->addWidget(LProgression, 6, 0);
+    grille->addWidget(LAvertissementDevoir, 6, 1, 1, 3);
     // The counters take the room of their widest texts, so that the window never grows with them.
     LNombreExo->setMinimumWidth(
         LNombreExo->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'exercices : ") + QString::number(CompteurMax)));
@@ -364,8 +377,17 @@ void FClasses::Form_Load()
     // In an exam the candidate leaves only by closing the window (an early end).
     if (ModeleClasses::Devoir())
         BRetour->setEnabled(false);
-    // An exam explains nothing: its window stays as it has always been.
+    // An exam explains nothing; it says how far the candidate has gone instead.
     BoutonExplication()->setVisible(!ModeleClasses::Devoir());
+    LProgression->setVisible(ModeleClasses::Devoir());
+    LAvertissementDevoir->setVisible(ModeleClasses::Devoir());
+    AfficherProgression(true);
+}
+
+void FClasses::AfficherProgression(bool sujetSuivant)
+{
+    if (ModeleClasses::Devoir())
+        LProgression->setText(m_modele.TexteProgression(sujetSuivant));
 }
 
 void FClasses::OptMode_Click(int index)
@@ -436,6 +458,7 @@ void FClasses::SujetTire()
         OptClasse[1]->setFocus();
     else
         TOctet[1]->setFocus();
+    AfficherProgression(false);
 }
 
 void FClasses::ViderReponse()
@@ -446,6 +469,7 @@ void FClasses::ViderReponse()
     }
     LSolution->hide();
     LOctet[1]->setToolTip(QString());
+    AfficherProgression(true);
     if (m_modele.ModeCourant() == ModeleClasses::Proposer) {
         for (int k = 1; k <= 4; ++k)
             TOctet[k]->clear();

@@ -65,6 +65,8 @@ private:
     // message for the candidate.
     void AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin);
     void ActiverChoix(bool actif);
+    // The exam's progress; `sujetSuivant` while the generator runs towards the next one.
+    void AfficherProgression(bool sujetSuivant);
 
     ModeleClasses m_modele;
 
@@ -90,6 +92,9 @@ private:
     QLabel* LSolMasque = nullptr;
     QLabel* LNombreExo = nullptr;
     QLabel* LNombreErreur = nullptr;
+    // During an exam: "Exercice n / 10" and what closing early costs.
+    QLabel* LProgression = nullptr;
+    QLabel* LAvertissementDevoir = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLabel* ImaVisage = nullptr;
     QLabel* ImaGagne = nullptr;

@@ -159,6 +159,18 @@ bool ModeleClasses::DevoirEnCours() const
     return Devoir() && !m_enregistre;
 }
 
+QString ModeleClasses::TexteProgression(bool sujetSuivant) const
+{
+    const int n = std::min<int>(NbExercices + (sujetSuivant ? 1 : 0), ExercicesParDevoir);
+    return QStringLiteral("Exercice %1 / %2").arg(n).arg(ExercicesParDevoir);
+}
+
+QString ModeleClasses::TexteAvertissementDevoir()
+{
+    return QStringLiteral("Fermer cette fenêtre avant la %1e réponse termine le devoir avec une majoration de 1000 erreurs.")
+        .arg(ExercicesParDevoir);
+}
+
 QString ModeleClasses::LigneTotaux() const
 {
     return QStringLiteral("Nombre d'exercices effectuées : ") + nombre(NbExercices)
@@ -199,7 +211,11 @@ ModeleClasses::FinDevoir ModeleClasses::Enregistrer(const QString& message)
     QDir().mkpath(dossier);
     const QString ecrit = EcrireResultat(dossier, NomDeFichier(gCandidat), SuffixeResultat(), JournalExercices);
     fin.enregistre = !ecrit.isEmpty();
-    if (fin.enregistre && ecrit != fin.fichier) {
+    if (fin.enregistre && ecrit == fin.fichier) {
+        // Said every time, so that the candidate can tell the teacher where to look.
+        fin.informations = QStringLiteral("Le devoir a été enregistré dans le fichier :") + CRLF
+            + QDir::toNativeSeparators(ecrit);
+    } else if (fin.enregistre) {
         // The usual name was someone else's: the teacher has to be told where to look.
         fin.fichier = ecrit;
         fin.informations = QStringLiteral("Ce nom de fichier étant déjà pris, le devoir a été enregistré dans le fichier :")
