@@ -34,6 +34,8 @@ public:
     // Closing an exam early costs 1000 errors: never by a stray Escape.
     bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
     bool TravailEnCours() const override { return m_modele.DevoirEnCours(); }
+    // The help's worked example would answer the exam.
+    bool AideAutorisee() const override { return !ModeleClasses::Devoir(); }
 
 protected:
     void Form_Load() override;
