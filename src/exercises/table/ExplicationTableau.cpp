@@ -84,14 +84,14 @@ Explication Expliquer(const ModeleTableau& m)
                 .arg(champSR)
                 .arg(noeud)
                 .arg(champNoeud));
-    zone(1, QStringLiteral("Les quatre octets de (2), chacun en décimal, séparés par des points."));
-    zone(11, QStringLiteral("L'adresse (1) avec tous les bits de la partie hôte à 0 : c'est le ET logique de (1) et "
-                            "du masque (4)."));
-    zone(12, QStringLiteral("L'adresse (1) avec tous les bits de la partie hôte à 1."));
     e.Binaire({{QStringLiteral("binMasque"), Tableau::Libelle(4), BitsDe(s[4]), s[4]},
                {QStringLiteral("binAdresse"), Tableau::Libelle(1), adresse, s[1]},
                {QStringLiteral("binReseau"), Tableau::Libelle(11), BitsDe(s[11]), s[11]},
                {QStringLiteral("binDiffusion"), Tableau::Libelle(12), BitsDe(s[12]), s[12]}},
               decoupage);
+    zone(1, QStringLiteral("Les quatre octets de (2), chacun en décimal, séparés par des points."));
+    zone(11, QStringLiteral("L'adresse (1) avec tous les bits de la partie hôte à 0 : c'est le ET logique de (1) et "
+                            "du masque (4)."));
+    zone(12, QStringLiteral("L'adresse (1) avec tous les bits de la partie hôte à 1."));
     return e;
 }
