@@ -53,45 +53,46 @@ QString BitsColores(const QString& bits, const QList<Explication::Morceau>& deco
 
 } // namespace
 
+namespace {
+
+struct Apparence
+{
+    const char* couleur;
+    const char* nomCouleur;
+    const char* nomPartie;
+};
+
+// By part, in the order of Explication::Partie. Light backgrounds: black text reads on
+// each of them far above 4.5:1, whatever the palette of the page around them.
+constexpr Apparence kApparences[] = {
+    {"", "", "reste"},
+    {"#cfe2ff", "fond bleu", "partie réseau"},
+    {"#ffe699", "fond jaune", "partie sous-réseau"},
+    {"#c6efce", "fond vert", "partie hôte"},
+    {"#e6d7f5", "fond mauve", "préfixe commun"},
+    {"#ffd8b0", "fond orange", "bits de classe"},
+};
+
+const Apparence& ApparenceDe(Explication::Partie partie)
+{
+    return kApparences[static_cast<int>(partie)];
+}
+
+} // namespace
+
 QString Explication::Couleur(Partie partie)
 {
-    // Light backgrounds: black text reads on each of them far above 4.5:1, whatever the
-    // palette of the page around them.
-    switch (partie) {
-    case Partie::Reseau: return QStringLiteral("#cfe2ff");
-    case Partie::SousReseau: return QStringLiteral("#ffe699");
-    case Partie::Hote: return QStringLiteral("#c6efce");
-    case Partie::Commune: return QStringLiteral("#e6d7f5");
-    case Partie::Classe: return QStringLiteral("#ffd8b0");
-    case Partie::Aucune: break;
-    }
-    return QString();
+    return QString::fromLatin1(ApparenceDe(partie).couleur);
 }
 
 QString Explication::NomCouleur(Partie partie)
 {
-    switch (partie) {
-    case Partie::Reseau: return QStringLiteral("fond bleu");
-    case Partie::SousReseau: return QStringLiteral("fond jaune");
-    case Partie::Hote: return QStringLiteral("fond vert");
-    case Partie::Commune: return QStringLiteral("fond mauve");
-    case Partie::Classe: return QStringLiteral("fond orange");
-    case Partie::Aucune: break;
-    }
-    return QString();
+    return QString::fromUtf8(ApparenceDe(partie).nomCouleur);
 }
 
 QString Explication::NomPartie(Partie partie)
 {
-    switch (partie) {
-    case Partie::Reseau: return QStringLiteral("partie réseau");
-    case Partie::SousReseau: return QStringLiteral("partie sous-réseau");
-    case Partie::Hote: return QStringLiteral("partie hôte");
-    case Partie::Commune: return QStringLiteral("préfixe commun");
-    case Partie::Classe: return QStringLiteral("bits de classe");
-    case Partie::Aucune: break;
-    }
-    return QStringLiteral("reste");
+    return QString::fromUtf8(ApparenceDe(partie).nomPartie);
 }
 
 void Explication::Etape(const QString& titre)

@@ -1,6 +1,5 @@
 #include "FExplication.h"
 #include "Controles.h"
-#include "Dialogues.h"
 #include "Rapport.h"
 #include "basZUPresentation.h"
 
@@ -8,7 +7,6 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -65,19 +63,8 @@ void FExplication::Montrer(const Explication& explication)
 void FExplication::BImprimer_Click()
 {
     QString erreur;
-    QPointer<FExplication> moi(this);
-    switch (Rapport::ImprimerPage(m_explication.Html(), QStringLiteral("Explication"), &erreur)) {
-    case Rapport::Impression::Faite:
-        break;
-    case Rapport::Impression::AucuneImprimante:
-        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée."), Dialogues::Boutons::Ok,
-                          Dialogues::Icone::Exclamation, QStringLiteral("Impression de l'explication"));
-        break;
-    case Rapport::Impression::Echec:
-        Dialogues::MsgBox(QStringLiteral("L'impression n'a pas pu se faire : ") + erreur, Dialogues::Boutons::Ok,
-                          Dialogues::Icone::Critique, QStringLiteral("Impression de l'explication"));
-        break;
-    }
+    const Rapport::Impression resultat = Rapport::ImprimerPage(m_explication.Html(), QStringLiteral("Explication"), &erreur);
+    Rapport::SignalerImpression(resultat, erreur, QStringLiteral("Impression de l'explication"));
 }
 
 void FExplication::BCopier_Click()
