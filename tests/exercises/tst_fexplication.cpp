@@ -13,7 +13,18 @@
 #include "Fenetres.h"
 #include "Globales.h"
 
+#include "ModeleSurReseau.h"
+#include "ExplicationSurReseau.h"
+#include "Rapport.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +215,49 @@ private slots:
         QVERIFY(!bouton->isEnabled());
         bouton->click();
         QVERIFY(!FenetreExplication());
+    }
+
+    // "&Copier" hands the page over formatted and plain; "&Imprimer" prints it on the
+    // report printer, with its bit rows; no printer is said in a message.
+    void copierEtImprimer()
+    {
+        ModeleSurReseau m;
+        m.DefinirSujet(8, {200, 10, 16, 0});
+        m.CalculerDerniereAdresse();
+        FExplication* f = Fenetres::Charger<FExplication>();
+        f->Montrer(Expliquer(m));
+        f->Afficher();
+
+        Bouton(f, "BCopier")->click();
+        const QMimeData* copie = QApplication::clipboard()->mimeData();
+        QVERIFY(copie);
+        QCOMPARE(copie->text(), f->TExplication->toPlainText());
+        QVERIFY(copie->html().contains(QStringLiteral("<code>")));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is missing: run scripts/install-deps");
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString pdf = dossier.filePath(QStringLiteral("explication.pdf"));
+        Rapport::DefinirImprimante([pdf] {
+            auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            imprimante->setOutputFormat(QPrinter::PdfFormat);
+            imprimante->setOutputFileName(pdf);
+            return imprimante;
+        });
+        Bouton(f, "BImprimer")->click();
+        QProcess texte;
+        texte.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(texte.waitForFinished(30000));
+        const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
+        QVERIFY2(imprime.contains(QStringLiteral("Le supernet d'un bloc de 8 réseaux de classe C")), qPrintable(imprime));
+        QVERIFY(imprime.contains(QStringLiteral("11001000.00001010.00010")));
+        QVERIFY(m_scenario->Demandes().isEmpty());
+
+        Rapport::DefinirImprimante([] { return std::unique_ptr<QPrinter>(); });
+        Bouton(f, "BImprimer")->click();
+        Rapport::DefinirImprimante({});
+        QCOMPARE(m_scenario->Textes(), QStringList{QStringLiteral("Aucune imprimante n'est installée.")});
     }
 
 private:
