@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <optional>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@ namespace {
 QString gDossierProgramme;
 QString gDossierConfiguration;
 QString gDossierResultats;
+std::optional<QStringList> gDossiersSysteme;
 
 QString AvecSeparateur(QString dossier)
 {
@@ -100,6 +103,27 @@ QString DossierResultats()
 #endif
 }
 
+QStringList DossiersSysteme()
+{
+    if (gDossiersSysteme)
+        return *gDossiersSysteme;
+    QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    dossiers.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return dossiers;
+}
+
+QStringList FichiersParametresSysteme()
+{
+    const QString programme = gNomProgram.isEmpty() ? QStringLiteral("Adrelo") : gNomProgram;
+    QStringList fichiers;
+    for (const QString& dossier : DossiersSysteme()) {
+        const QString fichier = Joindre(Joindre(dossier, programme), NomFichierParametres());
+        if (QFileInfo(fichier).isFile())
+            fichiers.append(fichier);
+    }
+    return fichiers;
+}
+
 QString DossierCourant()
 {
     return QDir::currentPath();
@@ -115,5 +139,7 @@ QString Joindre(const QString& dossier, const QString& nom)
 void DefinirDossierProgramme(const QString& dossier) { gDossierProgramme = dossier; }
 void DefinirDossierConfiguration(const QString& dossier) { gDossierConfiguration = dossier; }
 void DefinirDossierResultats(const QString& dossier) { gDossierResultats = dossier; }
+void DefinirDossiersSysteme(const QStringList& dossiers) { gDossiersSysteme = dossiers; }
+void ReprendreDossiersSysteme() { gDossiersSysteme.reset(); }
 
 } // namespace Dossiers

@@ -1,8 +1,10 @@
 #pragma once
 // Where the program reads and writes its files. Each place can be pointed elsewhere by a
-// test (a QTemporaryDir), never by the user: the program has no command line.
+// test (a QTemporaryDir), never by the user; the lab's system-wide settings may name
+// another result folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace Dossiers {
 
@@ -18,6 +20,12 @@ QString FichierParametres();
 QString DossierResultats();
 // The per-user configuration folder (created when missing).
 QString DossierConfiguration();
+// The system-wide configuration folders, most important first: those of XDG_CONFIG_DIRS,
+// /etc/xdg by default (the user's own configuration folder is not among them).
+QStringList DossiersSysteme();
+// The lab's settings files (gNomProgram/gNomProgram + ".ini" in each system folder) that
+// exist, most important first. The program reads them and never writes them.
+QStringList FichiersParametresSysteme();
 // The folder where reports are saved and the help file is looked for.
 QString DossierCourant();
 
@@ -29,5 +37,9 @@ QString Joindre(const QString& dossier, const QString& nom);
 void DefinirDossierProgramme(const QString& dossier);
 void DefinirDossierConfiguration(const QString& dossier);
 void DefinirDossierResultats(const QString& dossier);
+// Replaces the system configuration folders (an empty list: none); Reprendre... restores
+// the platform's.
+void DefinirDossiersSysteme(const QStringList& dossiers);
+void ReprendreDossiersSysteme();
 
 } // namespace Dossiers

@@ -45,6 +45,8 @@ void Preparer()
     Dossiers::DefinirDossierProgramme(DossierProgramme());
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
+    // No lab settings of the machine's own reach a test.
+    Dossiers::DefinirDossiersSysteme({});
     Programme::DefinirFin([] { ++gFins; });
     Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     QApplication::setQuitOnLastWindowClosed(false);
