@@ -1,4 +1,5 @@
 #include "FPrincipal.h"
+#include "FAide.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
@@ -66,6 +67,10 @@ void FPrincipal::ConstruireMenus()
     QAction* about = aide->addAction(QStringLiteral("&A Propos"));
     about->setObjectName(QStringLiteral("MNUAbout"));
     connect(about, &QAction::triggered, this, &FPrincipal::BAbout_Click);
+    // The program's own help pages, always there (F1 opens them in every window).
+    QAction* pages = aide->addAction(QStringLiteral("A&ide\tF1"));
+    pages->setObjectName(QStringLiteral("MNUAide"));
+    connect(pages, &QAction::triggered, this, &FPrincipal::MNUAide_Click);
     MNU_Help = aide->addAction(QStringLiteral("&Sommaire de l'aide"));
     MNU_Help->setObjectName(QStringLiteral("MNU_Help"));
     connect(MNU_Help, &QAction::triggered, this, &FPrincipal::MNU_Help_Click);
@@ -346,6 +351,11 @@ void FPrincipal::MNUWeb_Click()
 {
     if (Fenetre* f = Fenetres::Charger(QStringLiteral("FInfosWeb")))
         f->Afficher();
+}
+
+void FPrincipal::MNUAide_Click()
+{
+    Aide::Ouvrir(Aide::PagePour(this));
 }
 
 void FPrincipal::MNU_Help_Click()

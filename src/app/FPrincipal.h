@@ -32,6 +32,8 @@ public:
     void BAbout_Click();
     void MNUWeb_Click();
     void MNU_Help_Click();
+    // The program's own help, at the main window's page.
+    void MNUAide_Click();
     void BFin_Click();
     void Label2_Click();
     void Timer1_Timer();

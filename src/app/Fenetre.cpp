@@ -1,8 +1,10 @@
 #include "Fenetre.h"
+#include "FAide.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTimer>
@@ -64,6 +66,12 @@ Fenetre::Fenetre(QWidget* parent)
     : QDialog(parent, Qt::Window)
 {
     FiltrerRepetitionsEntree();
+    // F1: the help page of this window.
+    auto* aide = new QShortcut(QKeySequence::HelpContents, this);
+    connect(aide, &QShortcut::activated, this, [this] {
+        if (AideAutorisee())
+            Aide::Ouvrir(Aide::PagePour(this));
+    });
 }
 
 Fenetre::~Fenetre()

@@ -60,6 +60,10 @@ public:
     // under way ends early, with its penalty). The session manager's save asks it.
     virtual bool TravailEnCours() const { return false; }
 
+    // Whether F1 opens this window's help page; a window that must not teach at times
+    // (an exam under way) says no.
+    virtual bool AideAutorisee() const { return true; }
+
     // Every way of closing a dialog ends here: the query-unload code decides.
     void done(int resultat) override;
 

@@ -150,18 +150,7 @@ void FRapport::Imprimer(const QString& texte)
     DefinirPointeur(Pointeur::Sablier);
     const Rapport::Impression resultat = Rapport::Imprimer(texte, &erreur);
     PointeurNormal(this);
-    switch (resultat) {
-    case Rapport::Impression::Faite:
-        break;
-    case Rapport::Impression::AucuneImprimante:
-        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée."), Dialogues::Boutons::Ok,
-                          Dialogues::Icone::Exclamation, QStringLiteral("Impression du rapport"));
-        break;
-    case Rapport::Impression::Echec:
-        Dialogues::MsgBox(QStringLiteral("L'impression n'a pas pu se faire : ") + erreur, Dialogues::Boutons::Ok,
-                          Dialogues::Icone::Critique, QStringLiteral("Impression du rapport"));
-        break;
-    }
+    Rapport::SignalerImpression(resultat, erreur, QStringLiteral("Impression du rapport"));
 }
 
 void FRapport::BRetour_Click()

@@ -26,7 +26,7 @@ std::unique_ptr<QPrinter> Imprimante(const Rapport::FabriqueImprimante& fabrique
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-Impression Imprimer(const QString& texte, const QString& nomDocument, const QFont& police,
+Impression Imprimer(QTextDocument& document, const QString& nomDocument,
                      const Rapport::FabriqueImprimante& fabrique, QString* erreur)
 {
     const std::unique_ptr<QPrinter> imprimante = Imprimante(fabrique);
@@ -35,17 +35,7 @@ Impression Imprimer(const QString& texte, const QString& nomDocument, const QFon
     imprimante->setDocName(nomDocument);
     imprimante->setPageMargins(QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
 
-    QTextDocument document;
-    document.setDefaultFont(police);
-    QTextOption option = document.defaultTextOption();
-    // A line wider than the page (a heading glued to its rule, a long comment) goes on
-    // at the start of the next line, the way a typewriter would: nothing is cut.
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    document.setDefaultTextOption(option);
     document.setDocumentMargin(0);
-    QString lignes = texte;
-    lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    document.setPlainText(lignes);
     // Lay the text out in printer units, one page of the document per printed page.
     document.documentLayout()->setPaintDevice(imprimante.get());
     const QRectF page = imprimante->pageRect(QPrinter::DevicePixel);
@@ -86,5 +76,23 @@ Impression Imprimer(const QString& texte, const QString& nomDocument, const QFon
 Rapport::Impression Rapport::ImprimerTexte(const QString& texte, const QString& nomDocument, const QFont& police,
                                            const FabriqueImprimante& fabrique, QString* erreur)
 {
-    return Imprimer(texte, nomDocument, police, fabrique, erreur);
+    QTextDocument document;
+    document.setDefaultFont(police);
+    QTextOption option = document.defaultTextOption();
+    // A line wider than the page (a heading glued to its rule, a long comment) goes on
+    // at the start of the next line, the way a typewriter would: nothing is cut.
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    document.setDefaultTextOption(option);
+    QString lignes = texte;
+    lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    document.setPlainText(lignes);
+    return Imprimer(document, nomDocument, fabrique, erreur);
+}
+
+Rapport::Impression Rapport::ImprimerHtml(const QString& html, const QString& nomDocument,
+                                          const FabriqueImprimante& fabrique, QString* erreur)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return Imprimer(document, nomDocument, fabrique, erreur);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Printing a report: the only code of the program that uses QtPrintSupport.
+// Printing a report or a formatted page: the only code of the program that uses QtPrintSupport.
 
 #include <QString>
 
@@ -20,5 +20,8 @@ using FabriqueImprimante = std::function<std::unique_ptr<QPrinter>()>;
 // the reason of a failure in `erreur`.
 Impression ImprimerTexte(const QString& texte, const QString& nomDocument, const QFont& police,
                          const FabriqueImprimante& fabrique, QString* erreur);
+// Prints a formatted page (rich text: headings, colours, monospace rows) the same way.
+Impression ImprimerHtml(const QString& html, const QString& nomDocument,
+                        const FabriqueImprimante& fabrique, QString* erreur);
 
 } // namespace Rapport

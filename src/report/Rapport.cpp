@@ -1,5 +1,6 @@
 #include "Rapport.h"
 
+#include "Dialogues.h"
 #include "Fichiers.h"
 #include "Globales.h"
 #include "Impression.h"
@@ -46,6 +47,27 @@ bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur)
 Impression Imprimer(const QString& texte, QString* erreur)
 {
     return ImprimerTexte(texte, QStringLiteral("Rapport ") + gNomProgram, PoliceCourier(10), gFabrique, erreur);
+}
+
+Impression ImprimerPage(const QString& html, const QString& nomDocument, QString* erreur)
+{
+    return ImprimerHtml(html, nomDocument, gFabrique, erreur);
+}
+
+void SignalerImpression(Impression resultat, const QString& erreur, const QString& titre)
+{
+    switch (resultat) {
+    case Impression::Faite:
+        break;
+    case Impression::AucuneImprimante:
+        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée."), Dialogues::Boutons::Ok,
+                          Dialogues::Icone::Exclamation, titre);
+        break;
+    case Impression::Echec:
+        Dialogues::MsgBox(QStringLiteral("L'impression n'a pas pu se faire : ") + erreur, Dialogues::Boutons::Ok,
+                          Dialogues::Icone::Critique, titre);
+        break;
+    }
 }
 
 void DefinirImprimante(FabriqueImprimante fabrique)

@@ -24,6 +24,12 @@ bool Enregistrer(const QString& chemin, const QString& texte, QString* erreur = 
 // many pages as it needs. On failure `erreur` says why.
 Impression Imprimer(const QString& texte, QString* erreur = nullptr);
 
+// Prints a formatted page (an explanation) on the same printer as the reports.
+Impression ImprimerPage(const QString& html, const QString& nomDocument, QString* erreur = nullptr);
+
+// Tells the user why printing did not happen (nothing when it did), under `titre`.
+void SignalerImpression(Impression resultat, const QString& erreur, const QString& titre);
+
 // Test seam: where printing goes instead of the default printer (a PDF printer, or none
 // at all when the function gives nullptr). An empty function restores the default printer.
 void DefinirImprimante(FabriqueImprimante fabrique);

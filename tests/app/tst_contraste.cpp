@@ -238,6 +238,8 @@ private slots:
             {"web", "web", "FInfosWeb", false},
             {"jeu de cartes", "cartes", "FEgg", false},
             {"message", "message", "FMessage", false},
+            {"aide", "aide", "FAide", false},
+            {"explication", "explication", "FExplication", false},
         };
         for (bool sombre : {false, true})
             for (const Ligne& l : lignes)

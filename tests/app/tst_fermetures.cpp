@@ -133,6 +133,8 @@ private slots:
             {"web", "web", "FInfosWeb", principale},
             {"jeu de cartes", "cartes", "FEgg", principale},
             {"message", "message", "FMessage", principale},
+            {"aide", "aide", "FAide", principale},
+            {"explication", "explication", "FExplication", {QStringLiteral("FSurReseau")}},
         };
         for (const Cas& c : cas) {
             const QString nom = QString::fromUtf8(c.nom);

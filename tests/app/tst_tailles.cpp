@@ -255,6 +255,8 @@ private slots:
         QTest::newRow("web") << "web" << "FInfosWeb";
         QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
         QTest::newRow("message") << "message" << "FMessage";
+        QTest::newRow("aide") << "aide" << "FAide";
+        QTest::newRow("explication") << "explication" << "FExplication";
     }
 
     void fenetre()

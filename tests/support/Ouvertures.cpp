@@ -5,6 +5,7 @@
 #include "Fenetre.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 
 namespace Ouvertures {
@@ -38,6 +39,16 @@ void Ouvrir(const QString& ouverture)
         FPrincipal* p = Principale();
         Cliquer(p, ouverture == QLatin1String("devoir-proposition") ? "OptMode_2" : "OptMode_1");
         Cliquer(p, "BDevoir");
+    } else if (ouverture == QLatin1String("aide")) {
+        Principale()->findChild<QAction*>(QStringLiteral("MNUAide"))->trigger();
+    } else if (ouverture == QLatin1String("explication")) {
+        // The supernet exercise corrected, then its steps.
+        FPrincipal* p = Principale();
+        Cliquer(p, "OptMode_4");
+        Cliquer(p, "BEntrainement");
+        QWidget* exercice = Fenetres::Existante(QStringLiteral("FSurReseau"));
+        for (const char* bouton : {"bArreter", "BReponse", "BExplication"})
+            Cliquer(exercice, bouton);
     } else if (ouverture == QLatin1String("web")) {
         Principale()->MNUWeb_Click();
     } else if (ouverture == QLatin1String("cartes")) {

@@ -1,4 +1,5 @@
 #include "FClasses.h"
+#include "ExplicationClasses.h"
 #include "Compteurs.h"
 #include "Controles.h"
 #include "Dialogues.h"
@@ -263,6 +264,17 @@ void FClasses::ConstruireSolution()
     LNombreExo->setObjectName(QStringLiteral("LNombreExo"));
     LNombreErreur = new QLabel(QStringLiteral("Nombre d'erreur(s) :"), this);
     LNombreErreur->setObjectName(QStringLiteral("LNombreErreur"));
+    LProgression = new QLabel(this);
+    LProgression->setObjectName(QStringLiteral("LProgression"));
+    LProgression->setAccessibleName(QStringLiteral("Progression du devoir"));
+    QFont gras = LProgression->font();
+    gras.setBold(true);
+    LProgression->setFont(gras);
+    LAvertissementDevoir = new QLabel(ModeleClasses::TexteAvertissementDevoir(), this);
+    LAvertissementDevoir->setObjectName(QStringLiteral("LAvertissementDevoir"));
+    LAvertissementDevoir->setWordWrap(true);
+    LProgression->hide();
+    LAvertissementDevoir->hide();
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -314,8 +326,11 @@ void FClasses::Disposer()
     grille->addWidget(bCommencer, 4, 0);
     grille->addWidget(bArreter, 4, 0);
     grille->addWidget(BReponse, 4, 1);
+    grille->addWidget(BoutonExplication(), 4, 2);
     grille->addWidget(BRetour, 4, 3);
     grille->addWidget(FMode, 5, 0);
+    grille->addWidget(LProgression, 6, 0);
+    grille->addWidget(LAvertissementDevoir, 6, 1, 1, 3);
     // The counters take the room of their widest texts, so that the window never grows with them.
     LNombreExo->setMinimumWidth(
         LNombreExo->fontMetrics().horizontalAdvance(QStringLiteral("Nombre d'exercices : ") + QString::number(CompteurMax)));
@@ -344,7 +359,8 @@ void FClasses::Disposer()
     for (int i = 1; i <= 5; ++i)
         setTabOrder(std::exchange(precedent, OptMasque[i]), OptMasque[i]);
     for (QWidget* b : {static_cast<QWidget*>(bArreter), static_cast<QWidget*>(bCommencer),
-                       static_cast<QWidget*>(BReponse), static_cast<QWidget*>(BRetour)})
+                       static_cast<QWidget*>(BReponse), static_cast<QWidget*>(BoutonExplication()),
+                       static_cast<QWidget*>(BRetour)})
         setTabOrder(std::exchange(precedent, b), b);
 }
 
@@ -361,6 +377,17 @@ void FClasses::Form_Load()
     // In an exam the candidate leaves only by closing the window (an early end).
     if (ModeleClasses::Devoir())
         BRetour->setEnabled(false);
+    // An exam explains nothing; it says how far the candidate has gone instead.
+    BoutonExplication()->setVisible(!ModeleClasses::Devoir());
+    LProgression->setVisible(ModeleClasses::Devoir());
+    LAvertissementDevoir->setVisible(ModeleClasses::Devoir());
+    AfficherProgression(true);
+}
+
+void FClasses::AfficherProgression(bool sujetSuivant)
+{
+    if (ModeleClasses::Devoir())
+        LProgression->setText(m_modele.TexteProgression(sujetSuivant));
 }
 
 void FClasses::OptMode_Click(int index)
@@ -431,6 +458,7 @@ void FClasses::SujetTire()
         OptClasse[1]->setFocus();
     else
         TOctet[1]->setFocus();
+    AfficherProgression(false);
 }
 
 void FClasses::ViderReponse()
@@ -441,6 +469,7 @@ void FClasses::ViderReponse()
     }
     LSolution->hide();
     LOctet[1]->setToolTip(QString());
+    AfficherProgression(true);
     if (m_modele.ModeCourant() == ModeleClasses::Proposer) {
         for (int k = 1; k <= 4; ++k)
             TOctet[k]->clear();
@@ -543,4 +572,9 @@ void FClasses::Form_QueryUnload(bool& annuler)
             AnnoncerFinDevoir(fin);
     }
     FExercice::Form_QueryUnload(annuler);
+}
+
+Explication FClasses::Expliquer() const
+{
+    return ::Expliquer(m_modele);
 }

@@ -34,6 +34,8 @@ public:
     // Closing an exam early costs 1000 errors: never by a stray Escape.
     bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
     bool TravailEnCours() const override { return m_modele.DevoirEnCours(); }
+    // The help's worked example would answer the exam.
+    bool AideAutorisee() const override { return !ModeleClasses::Devoir(); }
 
 protected:
     void Form_Load() override;
@@ -47,6 +49,8 @@ protected:
     void ViderReponse() override;
     void TerminerSerie() override;
     void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
+    Explication Expliquer() const override;
+    bool ExplicationPermise() const override { return !ModeleClasses::Devoir(); }
 
 private:
     void ConstruireSujet();
@@ -63,6 +67,8 @@ private:
     // message for the candidate.
     void AnnoncerFinDevoir(const ModeleClasses::FinDevoir& fin);
     void ActiverChoix(bool actif);
+    // The exam's progress; `sujetSuivant` while the generator runs towards the next one.
+    void AfficherProgression(bool sujetSuivant);
 
     ModeleClasses m_modele;
 
@@ -88,6 +94,9 @@ private:
     QLabel* LSolMasque = nullptr;
     QLabel* LNombreExo = nullptr;
     QLabel* LNombreErreur = nullptr;
+    // During an exam: "Exercice n / 10" and what closing early costs.
+    QLabel* LProgression = nullptr;
+    QLabel* LAvertissementDevoir = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLabel* ImaVisage = nullptr;
     QLabel* ImaGagne = nullptr;

@@ -116,7 +116,8 @@ ModeleClasses::Correction ModeleClasses::RepondreProposer(const std::array<QStri
     Correction c;
     c.masqueJuste = true; // the mask is neither asked nor checked in this mode
     Note = 0;
-    if (!VerifierOctets(textes)) {
+    PropositionRejetee = !VerifierOctets(textes);
+    if (PropositionRejetee) {
         c.rejetee = true;
         if (Devoir()) {
             JournalExercices += QStringLiteral("Vous n'avez pas proposé d'adresse.") + CRLF
@@ -157,6 +158,18 @@ bool ModeleClasses::SerieTerminee() const
 bool ModeleClasses::DevoirEnCours() const
 {
     return Devoir() && !m_enregistre;
+}
+
+QString ModeleClasses::TexteProgression(bool sujetSuivant) const
+{
+    const int n = std::min<int>(NbExercices + (sujetSuivant ? 1 : 0), ExercicesParDevoir);
+    return QStringLiteral("Exercice %1 / %2").arg(n).arg(ExercicesParDevoir);
+}
+
+QString ModeleClasses::TexteAvertissementDevoir()
+{
+    return QStringLiteral("Fermer cette fenêtre avant la %1e réponse termine le devoir avec une majoration de 1000 erreurs.")
+        .arg(ExercicesParDevoir);
 }
 
 QString ModeleClasses::LigneTotaux() const
@@ -203,7 +216,11 @@ ModeleClasses::FinDevoir ModeleClasses::Enregistrer(const QString& message)
     const QString ecrit
         = EcrireResultat(dossier.chemin, NomDeFichier(gCandidat), SuffixeResultat(), JournalExercices, dossier.genre);
     fin.enregistre = !ecrit.isEmpty();
-    if (fin.enregistre && ecrit != fin.fichier) {
+    if (fin.enregistre && ecrit == fin.fichier) {
+        // Said every time, so that the candidate can tell the teacher where to look.
+        fin.informations = QStringLiteral("Le devoir a été enregistré dans le fichier :") + CRLF
+            + QDir::toNativeSeparators(ecrit);
+    } else if (fin.enregistre) {
         // The usual name was someone else's: the teacher has to be told where to look.
         fin.fichier = ecrit;
         fin.informations = QStringLiteral("Ce nom de fichier étant déjà pris, le devoir a été enregistré dans le fichier :")

@@ -30,6 +30,8 @@ public:
     int16_t NbErreurs = 0;
     // Points of the last answer: 0 to 3 when decoding, 0 to 2 when proposing.
     int16_t Note = 0;
+    // The last proposal did not form an address (the current address is still the drawn one).
+    bool PropositionRejetee = false;
 
     // A fresh opening: counters at 0, nothing stored yet; the decode mode also forgets
     // the (type, class) pairs of an earlier visit.
@@ -85,13 +87,17 @@ public:
     Visage VisageDeLaReponse() const override { return VisageDeLaNote(); }
     // An exam that has not been stored yet: closing the window now is an early end.
     bool DevoirEnCours() const;
+    // "Exercice n / 10": the exercise drawn, or the next one while `sujetSuivant`.
+    QString TexteProgression(bool sujetSuivant) const;
+    // Said beside the progress during an exam.
+    static QString TexteAvertissementDevoir();
 
     struct FinDevoir
     {
         QString fichier; // the file written, or the one that could not be
         bool enregistre = false;
         QString message; // the end message for the candidate
-        // Said below the message when the result went to another name than the usual one.
+        // Said below the message: where the result was stored (or why under another name).
         QString informations;
     };
     // Normal end: the totals, then the log is stored.

@@ -1,5 +1,6 @@
 #include "FExercice.h"
 #include "Controles.h"
+#include "FExplication.h"
 #include "FPrincipal.h"
 #include "Visages.h"
 
@@ -18,6 +19,36 @@ FCorrigee::FCorrigee(QWidget* parent)
     : Fenetre(parent)
 {
     connect(this, &FCorrigee::Corrige, this, &FCorrigee::AnnoncerCorrection);
+    // The explanation belongs to this window's subject: it goes with the window.
+    connect(this, &Fenetre::Dechargee, this, [] { Fenetres::Decharger(QStringLiteral("FExplication")); });
+}
+
+QPushButton* FCorrigee::BoutonExplication()
+{
+    if (!m_explication) {
+        m_explication = Controles::Bouton(this, "BExplication", QStringLiteral("E&xplication"),
+                                          QStringLiteral("Explication de la correction, pas à pas"),
+                                          QStringLiteral("Pour comprendre le corrigé, étape par étape"));
+        m_explication->setEnabled(false);
+        connect(m_explication, &QPushButton::clicked, this, &FCorrigee::BExplication_Click);
+    }
+    return m_explication;
+}
+
+void FCorrigee::BExplication_Click()
+{
+    if (!ExplicationPermise())
+        return;
+    const Explication explication = Expliquer();
+    if (explication.EstVide())
+        return;
+    FExplication* fenetre = Fenetres::Charger<FExplication>();
+    if (!fenetre)
+        return;
+    fenetre->Montrer(explication);
+    fenetre->Afficher();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 void FCorrigee::Marquer(QWidget* champ, bool juste, QPalette::ColorRole role)
@@ -58,6 +89,8 @@ QString FCorrigee::TexteCorrection(const Correction& correction) const
 
 void FCorrigee::AnnoncerCorrection(const Correction& correction)
 {
+    if (m_explication)
+        m_explication->setEnabled(ExplicationPermise());
     setAccessibleDescription(TexteCorrection(correction));
     QAccessibleEvent alerte(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alerte);
@@ -71,6 +104,10 @@ void FCorrigee::OublierCorrection()
     }
     m_fausses.clear();
     setAccessibleDescription(QString());
+    if (m_explication)
+        m_explication->setEnabled(false);
+    // The steps on view were those of the subject that has just gone.
+    Fenetres::Decharger(QStringLiteral("FExplication"));
 }
 
 FExercice::FExercice(bool enMarche)

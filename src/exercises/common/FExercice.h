@@ -23,6 +23,7 @@
 // DefinirCompteurs and DefinirVisages, and fills in the few steps that differ.
 
 #include "Correction.h"
+#include "Explication.h"
 #include "Fenetre.h"
 #include "ModeleExercice.h"
 #include "Visage.h"
@@ -57,18 +58,31 @@ public:
 
     static inline const QString DescriptionFausse = QStringLiteral("Réponse fausse");
 
+    // "E&xplication": opens the worked steps of the answer just corrected.
+    void BExplication_Click();
+
 signals:
     // Each correction's outcome, once it is on screen.
     void Corrige(const Correction& correction);
 
 protected:
-    // A new subject: the wrong fields' descriptions and the announced outcome are cleared.
+    // A new subject: the wrong fields' descriptions and the announced outcome are cleared,
+    // and the explanation of the last one is put away.
     void OublierCorrection();
+
+    // The "E&xplication" button, built here and placed by the window in its layout. It is
+    // enabled once a correction is on screen, disabled again at the next subject.
+    QPushButton* BoutonExplication();
+    // The worked steps of the last correction.
+    virtual Explication Expliquer() const { return {}; }
+    // Whether the steps may be shown: never during an exam.
+    virtual bool ExplicationPermise() const { return true; }
 
 private:
     void AnnoncerCorrection(const Correction& correction);
 
     QList<QPointer<QWidget>> m_fausses;
+    QPushButton* m_explication = nullptr;
 };
 
 class FExercice : public FCorrigee

@@ -1,4 +1,5 @@
 #include "FSousReseau.h"
+#include "ExplicationSousReseau.h"
 #include "Compteurs.h"
 #include "Images.h"
 #include "Visages.h"
@@ -150,7 +151,8 @@ FSousReseau::FSousReseau()
     setTabOrder(TbroadcastOctet[4], BReponse);
     setTabOrder(BReponse, bArreter);
     setTabOrder(bArreter, Bcommencer);
-    setTabOrder(Bcommencer, BRetour);
+    setTabOrder(Bcommencer, BoutonExplication());
+    setTabOrder(BoutonExplication(), BRetour);
 
     DefinirCycle(Bcommencer, bArreter, BReponse, BRetour);
     DefinirCompteurs(LNombreExo, LNombreErreur);
@@ -326,6 +328,7 @@ QWidget* FSousReseau::ConstruireColonneDroite()
     place->addWidget(bArreter, 0, 0);
     pile->addLayout(place);
     pile->addWidget(BReponse);
+    pile->addWidget(BoutonExplication());
     pile->addWidget(BRetour);
     Bcommencer->hide();
 
@@ -416,4 +419,9 @@ void FSousReseau::mnu_full_Click()
     // and all-ones fields. The item only states it.
     if (!mnu_full->isChecked())
         mnu_full->setChecked(true);
+}
+
+Explication FSousReseau::Expliquer() const
+{
+    return ::Expliquer(m_exercice);
 }

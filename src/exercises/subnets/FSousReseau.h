@@ -34,6 +34,7 @@ protected:
     void AfficherCorrection(const Correction& correction) override;
     void ViderReponse() override;
     void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
+    Explication Expliquer() const override;
 
 private:
     void ConstruireMenus();

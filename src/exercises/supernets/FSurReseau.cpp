@@ -1,4 +1,5 @@
 #include "FSurReseau.h"
+#include "ExplicationSurReseau.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "Images.h"
@@ -256,7 +257,8 @@ void FSurReseau::Disposer()
     boutons->addWidget(Bcommencer, 0, 0);
     boutons->addWidget(bArreter, 0, 0);
     boutons->addWidget(BReponse, 0, 1);
-    boutons->addWidget(BRetour, 0, 2);
+    boutons->addWidget(BoutonExplication(), 0, 2);
+    boutons->addWidget(BRetour, 0, 3);
     bas->addLayout(boutons);
     bas->addStretch(1);
     auto* compteurs = new QVBoxLayout;
@@ -273,7 +275,7 @@ void FSurReseau::Disposer()
     QWidget* ordre[] = {TIpOctet[0], TIpOctet[1], TIpOctet[2], TIpOctet[3],
                         TMasqueOctet[0], TMasqueOctet[1], TMasqueOctet[2], TMasqueOctet[3],
                         TsrOctet[0], TsrOctet[1], TsrOctet[2], TsrOctet[3],
-                        BReponse, Bcommencer, bArreter, BRetour, BComplement};
+                        BReponse, Bcommencer, bArreter, BoutonExplication(), BRetour, BComplement};
     for (size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }
@@ -389,4 +391,9 @@ void FSurReseau::BComplement_Click()
     // Back from the message window: this window is active again.
     if (moi)
         moi->Form_Activate();
+}
+
+Explication FSurReseau::Expliquer() const
+{
+    return ::Expliquer(m_modele);
 }

@@ -33,6 +33,7 @@ protected:
     void Form_Activate() override;
 
     ModeleExercice& ModeleDuCycle() override { return m_modele; }
+    Explication Expliquer() const override;
     void AfficherSujet() override;
     void SujetTire() override;
     QStringList LireReponse() const override;

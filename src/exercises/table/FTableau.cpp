@@ -1,4 +1,5 @@
 #include "FTableau.h"
+#include "ExplicationTableau.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "FPrincipal.h"
@@ -292,6 +293,7 @@ void FTableau::Disposer()
     boutons->addWidget(Bcommencer);
     boutons->addWidget(BFini);
     boutons->addWidget(BCorriger);
+    boutons->addWidget(BoutonExplication());
     boutons->addSpacing(12);
     boutons->addWidget(BImprimer);
     boutons->addStretch();
@@ -312,7 +314,7 @@ void FTableau::Disposer()
             setTabOrder(precedent, LRep[i]);
         precedent = LRep[i];
     }
-    for (QPushButton* b : {Bcommencer, BFini, BCorriger, BImprimer, BClasse, BNbBitSR, BRangSR, BRangNoeud, Bzu, BRetour}) {
+    for (QPushButton* b : {Bcommencer, BFini, BCorriger, BoutonExplication(), BImprimer, BClasse, BNbBitSR, BRangSR, BRangNoeud, Bzu, BRetour}) {
         setTabOrder(precedent, b);
         precedent = b;
     }
@@ -523,4 +525,9 @@ void FTableau::AfficherCellules()
         LRep[i]->setAccessibleDescription(Tableau::Description(i).trimmed());
         LSol[i]->setText(m_modele.TabSolution[i]);
     }
+}
+
+Explication FTableau::Expliquer() const
+{
+    return ::Expliquer(m_modele);
 }

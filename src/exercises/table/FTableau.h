@@ -38,6 +38,7 @@ public:
     void EcrireUneValeurDuTableauDansFormulaire(int index, const QString& valeur);
 
 protected:
+    Explication Expliquer() const override;
     void Form_Load() override;
     void Form_QueryUnload(bool& annuler) override;
 

@@ -575,6 +575,10 @@ private slots:
                  QStringList({Invite, "Dupont Jean, Vous avez terminé les 10 exercices de décodage. Nb d'erreur(s) : 22."}));
         QCOMPARE(scenario.Demandes().last().titre, QStringLiteral("Information"));
         QCOMPARE(scenario.Demandes().last().icone, Dialogues::Icone::Information);
+        // Below the message, where the teacher will find the exam.
+        QCOMPARE(scenario.Demandes().last().informations,
+                 QStringLiteral("Le devoir a été enregistré dans le fichier :\r\n")
+                     + Resultat(QStringLiteral("Dupont Jean-Ipv4-decodage.txt")));
     }
 
     void devoirDePropositionComplet()
@@ -695,6 +699,61 @@ private slots:
                      : QStringLiteral("Dupont Jean, Vous n'avez pas terminé les 10 exercices de proposition. "
                                       "Majoration du Nb d'erreur(s) : 1000."));
         QCOMPARE(scenario.Demandes().last().titre, QStringLiteral("Information"));
+        QCOMPARE(scenario.Demandes().last().informations,
+                 QStringLiteral("Le devoir a été enregistré dans le fichier :\r\n") + fichier);
+    }
+
+    // During an exam the window shows how far the candidate has gone and what leaving early
+    // costs; closing still asks nothing, it only tells the end.
+    void progressionDuDevoir_data()
+    {
+        QTest::addColumn<int>("exercice");
+        QTest::newRow("décoder") << 1;
+        QTest::newRow("proposer") << 2;
+    }
+    void progressionDuDevoir()
+    {
+        QFETCH(int, exercice);
+        Dialogues::Scenario scenario;
+        FClasses* f = Devoir(scenario, exercice, Candidat);
+        auto* progression = f->findChild<QLabel*>(QStringLiteral("LProgression"));
+        auto* avertissement = f->findChild<QLabel*>(QStringLiteral("LAvertissementDevoir"));
+        QVERIFY(progression && avertissement);
+        QVERIFY(progression->isVisible());
+        QVERIFY(avertissement->isVisible());
+        QCOMPARE(avertissement->text(), QStringLiteral("Fermer cette fenêtre avant la 10e réponse termine le devoir "
+                                                       "avec une majoration de 1000 erreurs."));
+        QCOMPARE(progression->text(), QStringLiteral("Exercice 1 / 10"));
+        for (int i = 1; i <= 9; ++i) {
+            Arreter(f, 500 + i);
+            QCOMPARE(progression->text(), QStringLiteral("Exercice %1 / 10").arg(i));
+            if (exercice == 1) {
+                Cocher(f, "OptClasse", 1);
+                Cliquer(f, "BReponse");
+            } else {
+                for (int k = 1; k <= 4; ++k)
+                    f->findChild<QLineEdit*>(QStringLiteral("TOctet_%1").arg(k))->setText(QStringLiteral("10"));
+                Cliquer(f, "BReponse");
+            }
+            QCOMPARE(progression->text(), QStringLiteral("Exercice %1 / 10").arg(i));
+            Cliquer(f, "bCommencer");
+            QCOMPARE(progression->text(), QStringLiteral("Exercice %1 / 10").arg(i + 1));
+        }
+        Arreter(f, 510);
+        QCOMPARE(progression->text(), QStringLiteral("Exercice 10 / 10"));
+        const qsizetype avant = scenario.Demandes().size();
+        f->close();
+        QTRY_VERIFY(!Fenetres::Existante<FClasses>());
+        // Nothing asked: only the end message, with the file below it.
+        QCOMPARE(scenario.Demandes().size(), avant + 1);
+        QCOMPARE(scenario.Demandes().last().boutons, Dialogues::Boutons::Ok);
+        QVERIFY(scenario.Demandes().last().informations.startsWith(
+            QStringLiteral("Le devoir a été enregistré dans le fichier :\r\n")));
+
+        // In training there is no exam to follow.
+        FClasses* g = Entrainement(exercice);
+        QVERIFY(!g->findChild<QLabel*>(QStringLiteral("LProgression"))->isVisible());
+        QVERIFY(!g->findChild<QLabel*>(QStringLiteral("LAvertissementDevoir"))->isVisible());
     }
 
     // Mended: closing after the tenth draw, before its answer, used to lose the exam.
