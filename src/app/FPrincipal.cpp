@@ -8,6 +8,7 @@
 #include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
+#include "Programme.h"
 #include "basZUPresentation.h"
 
 #include <QButtonGroup>
@@ -53,6 +54,9 @@ void FPrincipal::ConstruireMenus()
     auto* barre = new QMenuBar(this);
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("MNU_Fichier"));
+    QAction* bilan = fichier->addAction(QStringLiteral("&Bilan des devoirs…"));
+    bilan->setObjectName(QStringLiteral("MNUBilan"));
+    connect(bilan, &QAction::triggered, this, &FPrincipal::MNUBilan_Click);
     QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("MNU_FicQuitter"));
     connect(quitter, &QAction::triggered, this, &FPrincipal::BFin_Click);
@@ -338,6 +342,14 @@ void FPrincipal::MNUWeb_Click()
 {
     if (Fenetre* f = Fenetres::Charger(QStringLiteral("FInfosWeb")))
         f->Afficher();
+}
+
+void FPrincipal::MNUBilan_Click()
+{
+    const QString dossier = Dialogues::ChoisirDossier(QStringLiteral("Bilan des devoirs : dossier des résultats"),
+                                                      Dossiers::DossierResultats());
+    if (!dossier.isEmpty())
+        Programme::OuvrirBilan(dossier);
 }
 
 void FPrincipal::MNU_Help_Click()
