@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace Bilan {
 
@@ -99,7 +100,8 @@ struct Curseur
         }
         return *this;
     }
-    Curseur& Adresse(QString& adresse)
+    // The address is kept only when asked for: the summary checks it and moves on.
+    Curseur& Adresse(QString* adresse)
     {
         const std::string_view debut = s;
         for (int k = 0; ok && k < 4; ++k) {
@@ -109,8 +111,8 @@ struct Curseur
             Nombre(octet);
             ok = ok && octet <= 255;
         }
-        if (ok)
-            adresse = Texte(debut.substr(0, debut.size() - s.size()));
+        if (ok && adresse)
+            *adresse = Texte(debut.substr(0, debut.size() - s.size()));
         return *this;
     }
     bool Fin() const { return ok && s.empty(); }
@@ -183,6 +185,7 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
     int tires = 0;
     bool enAttente = false; // an exercise drawn and not answered yet
     Exercice courant;
+    QString* adresse = exercices ? &courant.adresse : nullptr;
     auto ranger = [&]() {
         if (exercices && tires > 0)
             exercices->append(courant);
@@ -196,11 +199,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
             if (l.Fini())
                 return echec();
             ranger();
-            courant = Exercice();
+            if (exercices)
+                courant = Exercice();
             courant.numero = ++tires;
             Curseur c{suivante()};
             if (genre == Genre::Decodage)
-                c.Lit(kAdresse).Adresse(courant.adresse);
+                c.Lit(kAdresse).Adresse(adresse);
             else
                 c.Lit(kDemande).Lettre(kLettresClasse, courant.classeAttendue).Lit(kDeType).Lettre(kLettresType, courant.typeAttendu);
             if (!c.Fin())
@@ -248,12 +252,13 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
                 || courant.note > 3)
                 return echec();
         } else if (CommencePar(ligne, kPropose)) {
-            if (!Curseur{ligne}.Lit(kPropose).Adresse(courant.adresse).Fin() || l.Fini())
+            if (!Curseur{ligne}.Lit(kPropose).Adresse(adresse).Fin() || l.Fini())
                 return echec();
             ligne = suivante();
             if (!CommencePar(ligne, kSoit) || ligne.size() == kSoit.size())
                 return echec();
-            courant.soit = Texte(ligne.substr(kSoit.size()));
+            if (exercices)
+                courant.soit = Texte(ligne.substr(kSoit.size()));
         } else if (ligne == kRejet) {
             if (l.Fini() || suivante() != kTroisErreurs)
                 return echec();
@@ -312,11 +317,6 @@ QString Nombre(int n)
     return QString::number(n);
 }
 
-QString OuiNon(bool b)
-{
-    return b ? QStringLiteral("oui") : QStringLiteral("non");
-}
-
 } // namespace
 
 QString Suffixe(Genre genre)
@@ -326,7 +326,8 @@ QString Suffixe(Genre genre)
 
 QString NomGenre(Genre genre)
 {
-    return genre == Genre::Decodage ? QStringLiteral("décodage") : QStringLiteral("proposition");
+    static const QString decodage = QStringLiteral("décodage"), proposition = QStringLiteral("proposition");
+    return genre == Genre::Decodage ? decodage : proposition;
 }
 
 QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu)
@@ -396,16 +397,30 @@ void Trier(QList<Devoir>& devoirs)
     });
     for (int i = 0; i < noms.size(); ++i)
         rangs[noms.at(i)] = i;
-    std::stable_sort(devoirs.begin(), devoirs.end(), [&](const Devoir& a, const Devoir& b) {
-        const int ra = rangs.value(a.candidat), rb = rangs.value(b.candidat);
-        if (ra != rb)
-            return ra < rb;
-        if (a.date != b.date)
-            return a.date < b.date;
-        if (a.fichier != b.fichier)
-            return a.fichier < b.fichier;
-        return a.ligne < b.ligne;
+    struct Cle
+    {
+        int rang;
+        qint64 jour;
+        const Devoir* devoir;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(size_t(devoirs.size()));
+    for (const Devoir& d : devoirs)
+        cles.push_back({rangs.value(d.candidat), d.date.toJulianDay(), &d});
+    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+        if (a.rang != b.rang)
+            return a.rang < b.rang;
+        if (a.jour != b.jour)
+            return a.jour < b.jour;
+        if (a.devoir->fichier != b.devoir->fichier)
+            return a.devoir->fichier < b.devoir->fichier;
+        return a.devoir->ligne < b.devoir->ligne;
     });
+    QList<Devoir> tries;
+    tries.reserve(devoirs.size());
+    for (const Cle& c : cles)
+        tries.append(std::move(*const_cast<Devoir*>(c.devoir)));
+    devoirs = std::move(tries);
 }
 
 QString MotClasse(QChar lettre)
@@ -478,8 +493,31 @@ QStringList Entetes()
             QStringLiteral("Remarque")};
 }
 
+namespace {
+
+// dd/MM/yyyy without going through a format parser: thousands of rows are written.
+QString DateCourte(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    int jour = 0, mois = 0, annee = 0;
+    date.getDate(&annee, &mois, &jour);
+    QString texte(10, u'/');
+    auto chiffres = [&texte](qsizetype position, int valeur, int n) {
+        for (int i = n - 1; i >= 0; --i, valeur /= 10)
+            texte[position + i] = QChar(u'0' + valeur % 10);
+    };
+    chiffres(0, jour, 2);
+    chiffres(3, mois, 2);
+    chiffres(6, annee, 4);
+    return texte;
+}
+
+} // namespace
+
 QStringList Cellules(const Devoir& d)
 {
+    static const QString oui = QStringLiteral("oui"), non = QStringLiteral("non");
     const QString fichier = d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1);
     if (!d.lisible) {
         return {d.candidat, NomGenre(d.genre), QString(), QString(), QString(), QString(), QString(), fichier,
@@ -487,8 +525,9 @@ QStringList Cellules(const Devoir& d)
                 d.ligneIllisible > 0 ? QStringLiteral("illisible (ligne %1)").arg(d.ligneIllisible)
                                      : QStringLiteral("illisible (fichier)")};
     }
-    return {d.candidat, NomGenre(d.genre), d.date.toString(QStringLiteral("dd/MM/yyyy")), Nombre(d.exercices),
-            Nombre(d.erreurs), OuiNon(d.majoration), OuiNon(d.termine), fichier, Nombre(d.ligne), QString()};
+    return {d.candidat,          NomGenre(d.genre),        DateCourte(d.date), Nombre(d.exercices),
+            Nombre(d.erreurs),   d.majoration ? oui : non, d.termine ? oui : non, fichier,
+            Nombre(d.ligne),     QString()};
 }
 
 QString EnTableau(const QList<Devoir>& devoirs)
@@ -503,44 +542,59 @@ QString EnTableau(const QList<Devoir>& devoirs)
     for (const QStringList& l : lignes)
         for (qsizetype i = 0; i < colonnes; ++i)
             largeurs[i] = std::max(largeurs[i], l.at(i).size());
+    qsizetype largeur = 0;
+    for (qsizetype l : largeurs)
+        largeur += l + 2;
     // Counts are read best aligned on the right.
     auto aDroite = [](qsizetype i) { return i == 3 || i == 4 || i == 8; };
     QString texte;
+    texte.reserve(lignes.size() * largeur);
     for (const QStringList& l : lignes) {
-        QString ligne;
         for (qsizetype i = 0; i < colonnes; ++i) {
+            const QString& cellule = l.at(i);
+            const qsizetype blancs = largeurs[i] - cellule.size();
             if (i > 0)
-                ligne += QStringLiteral("  ");
-            ligne += aDroite(i) ? l.at(i).rightJustified(largeurs[i]) : l.at(i).leftJustified(largeurs[i]);
+                texte += QLatin1String("  ");
+            if (aDroite(i))
+                texte.resize(texte.size() + blancs, u' ');
+            texte += cellule;
+            if (!aDroite(i))
+                texte.resize(texte.size() + blancs, u' ');
         }
-        while (ligne.endsWith(QLatin1Char(' ')))
-            ligne.chop(1);
-        texte += ligne + QLatin1Char('\n');
+        while (texte.endsWith(u' '))
+            texte.chop(1);
+        texte += u'\n';
     }
     return texte;
 }
 
 QString ChampCsv(const QString& champ)
 {
-    if (!champ.contains(QLatin1Char(',')) && !champ.contains(QLatin1Char('"')) && !champ.contains(QLatin1Char('\n'))
-        && !champ.contains(QLatin1Char('\r')))
-        return champ;
-    QString cite = champ;
-    cite.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + cite + QLatin1Char('"');
+    for (const QChar c : champ) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
+            QString cite = champ;
+            cite.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + cite + QLatin1Char('"');
+        }
+    }
+    return champ;
 }
 
 QString EnCsv(const QList<Devoir>& devoirs)
 {
-    auto ligne = [](const QStringList& cellules) {
-        QStringList champs;
-        for (const QString& c : cellules)
-            champs.append(ChampCsv(c));
-        return champs.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    QString texte;
+    texte.reserve(devoirs.size() * 96);
+    auto ligne = [&texte](const QStringList& cellules) {
+        for (qsizetype i = 0; i < cellules.size(); ++i) {
+            if (i > 0)
+                texte += u',';
+            texte += ChampCsv(cellules.at(i));
+        }
+        texte += QLatin1String("\r\n");
     };
-    QString texte = ligne(Entetes());
+    ligne(Entetes());
     for (const Devoir& d : devoirs)
-        texte += ligne(Cellules(d));
+        ligne(Cellules(d));
     return texte;
 }
 
