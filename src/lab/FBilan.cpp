@@ -125,7 +125,7 @@ FBilan::FBilan()
     setTabOrder(TDetail, BExporter);
     setTabOrder(BExporter, BFermer);
     const QFontMetrics mesure(font());
-    resize(mesure.averageCharWidth() * 120, mesure.lineSpacing() * 40);
+    resize(mesure.averageCharWidth() * 160, mesure.lineSpacing() * 44);
 }
 
 void FBilan::ConstruireFiltre()
