@@ -125,7 +125,7 @@ FBilan::FBilan()
     setTabOrder(TDetail, BExporter);
     setTabOrder(BExporter, BFermer);
     const QFontMetrics mesure(font());
-    resize(mesure.averageCharWidth() * 160, mesure.lineSpacing() * 44);
+    resize(mesure.averageCharWidth() * 128, mesure.lineSpacing() * 40);
 }
 
 void FBilan::ConstruireFiltre()
@@ -171,6 +171,9 @@ void FBilan::ConstruireGraphique()
     GErreurs = new QChartView(new QChart, this);
     GErreurs->setObjectName(QStringLiteral("GErreurs"));
     GErreurs->setAccessibleName(QStringLiteral("Erreurs par candidat"));
+    // The view's surface is what takes the focus: a screen reader names it the same.
+    GErreurs->viewport()->setObjectName(QStringLiteral("GErreurs_vue"));
+    GErreurs->viewport()->setAccessibleName(GErreurs->accessibleName());
     GErreurs->setRenderHint(QPainter::Antialiasing);
     GErreurs->setMinimumSize(240, 160);
     GErreurs->chart()->legend()->hide();
@@ -336,6 +339,7 @@ void FBilan::TracerGraphique()
     serie->attachAxis(axeY);
     GErreurs->setAccessibleDescription(description.isEmpty() ? QStringLiteral("Aucune erreur à montrer")
                                                              : description.join(QStringLiteral(" ; ")));
+    GErreurs->viewport()->setAccessibleDescription(GErreurs->accessibleDescription());
 }
 
 void FBilan::BExporter_Click()
