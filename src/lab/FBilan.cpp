@@ -4,15 +4,13 @@
 #include "Dossiers.h"
 #include "Fichiers.h"
 #include "Globales.h"
+#include "Graphique.h"
+#include "Modules.h"
 #include "ModeleBilan.h"
 #include "basZUPresentation.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCollator>
+#include <QAbstractScrollArea>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
@@ -24,7 +22,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 using Controles::Bouton;
@@ -168,16 +165,24 @@ void FBilan::ConstruireTable()
 
 void FBilan::ConstruireGraphique()
 {
-    GErreurs = new QChartView(new QChart, this);
-    GErreurs->setObjectName(QStringLiteral("GErreurs"));
-    GErreurs->setAccessibleName(QStringLiteral("Erreurs par candidat"));
-    // The view's surface is what takes the focus: a screen reader names it the same.
-    GErreurs->viewport()->setObjectName(QStringLiteral("GErreurs_vue"));
-    GErreurs->viewport()->setAccessibleName(GErreurs->accessibleName());
-    GErreurs->setRenderHint(QPainter::Antialiasing);
+    const QString titre = QStringLiteral("Erreurs par candidat");
+    m_barres = Modules::Interface<Graphique::Barres>(QStringLiteral("adrelo_graphique"));
+    if (m_barres) {
+        GErreurs = m_barres->Creer(this, titre);
+    } else {
+        auto* absent = new QLabel(QStringLiteral("Le graphique n'est pas disponible (module adrelo_graphique absent)."),
+                                  this);
+        absent->setWordWrap(true);
+        absent->setObjectName(QStringLiteral("GErreurs"));
+        GErreurs = absent;
+    }
+    GErreurs->setAccessibleName(titre);
     GErreurs->setMinimumSize(240, 160);
-    GErreurs->chart()->legend()->hide();
-    GErreurs->chart()->setTitle(QStringLiteral("Erreurs par candidat"));
+    // A chart view's surface is what takes the focus: a screen reader names it the same.
+    if (auto* vue = qobject_cast<QAbstractScrollArea*>(GErreurs)) {
+        vue->viewport()->setObjectName(QStringLiteral("GErreurs_vue"));
+        vue->viewport()->setAccessibleName(titre);
+    }
 }
 
 void FBilan::Form_Load()
@@ -301,45 +306,17 @@ void FBilan::AfficherDetail()
 
 void FBilan::TracerGraphique()
 {
-    QChart* graphique = GErreurs->chart();
-    graphique->removeAllSeries();
-    for (QAbstractAxis* axe : graphique->axes())
-        graphique->removeAxis(axe);
-    // The chart follows the window's palette, so that it reads in a dark scheme too.
-    const bool sombre = palette().color(QPalette::Window).lightness() < 128;
-    graphique->setTheme(sombre ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    graphique->setBackgroundBrush(palette().brush(QPalette::Base));
-    graphique->setTitleBrush(palette().brush(QPalette::Text));
-
-    auto* serie = new QBarSeries;
-    auto* barres = new QBarSet(QStringLiteral("Erreurs"));
-    QStringList candidats;
+    const QList<QPair<QString, int>> erreurs = ErreursParCandidat();
+    if (m_barres)
+        m_barres->Tracer(GErreurs, erreurs);
     QStringList description;
-    int plus = 0;
-    for (const auto& [candidat, erreurs] : ErreursParCandidat()) {
-        candidats << candidat;
-        *barres << erreurs;
-        plus = std::max(plus, erreurs);
-        description << QStringLiteral("%1 : %2").arg(candidat).arg(erreurs);
-    }
-    serie->append(barres);
-    graphique->addSeries(serie);
-    auto* axeX = new QBarCategoryAxis;
-    axeX->append(candidats);
-    auto* axeY = new QValueAxis;
-    axeY->setRange(0, std::max(plus, 1));
-    axeY->setLabelFormat(QStringLiteral("%d"));
-    axeY->applyNiceNumbers();
-    for (QAbstractAxis* axe : {static_cast<QAbstractAxis*>(axeX), static_cast<QAbstractAxis*>(axeY)}) {
-        axe->setLabelsBrush(palette().brush(QPalette::Text));
-    }
-    graphique->addAxis(axeX, Qt::AlignBottom);
-    graphique->addAxis(axeY, Qt::AlignLeft);
-    serie->attachAxis(axeX);
-    serie->attachAxis(axeY);
-    GErreurs->setAccessibleDescription(description.isEmpty() ? QStringLiteral("Aucune erreur à montrer")
-                                                             : description.join(QStringLiteral(" ; ")));
-    GErreurs->viewport()->setAccessibleDescription(GErreurs->accessibleDescription());
+    for (const auto& [candidat, n] : erreurs)
+        description << QStringLiteral("%1 : %2").arg(candidat).arg(n);
+    const QString texte = description.isEmpty() ? QStringLiteral("Aucune erreur à montrer")
+                                                : description.join(QStringLiteral(" ; "));
+    GErreurs->setAccessibleDescription(texte);
+    if (auto* vue = qobject_cast<QAbstractScrollArea*>(GErreurs))
+        vue->viewport()->setAccessibleDescription(texte);
 }
 
 void FBilan::BExporter_Click()

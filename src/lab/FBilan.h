@@ -7,8 +7,10 @@
 #include "Fenetre.h"
 
 class FiltreBilan;
+namespace Graphique {
+class Barres;
+}
 class ModeleBilan;
-class QChartView;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
@@ -54,7 +56,8 @@ private:
     QDateEdit* DAu = nullptr;
     QTableView* TDevoirs = nullptr;
     QPlainTextEdit* TDetail = nullptr;
-    QChartView* GErreurs = nullptr;
+    QWidget* GErreurs = nullptr; // the chart, or a label saying it is missing
+    Graphique::Barres* m_barres = nullptr;
     QPushButton* BExporter = nullptr;
     QPushButton* BFermer = nullptr;
     QString m_dossier;
