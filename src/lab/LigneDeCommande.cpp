@@ -33,9 +33,25 @@ bool Present(int argc, char** argv, const char* option)
 
 bool Demandee(int argc, char** argv)
 {
+    // Qt reads its own options in either form (-style or --style): those stay with the
+    // windowed start.
+    static const char* const optionsDeQt[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse",
+                                              "session", "style", "stylesheet", "widgetcount", "display",
+                                              "geometry", "title", "name", "visual", "ncols", "cmap", "nograb",
+                                              "dograb", "sync", "qmljsdebugger"};
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (std::strncmp(a, "--", 2) == 0 || !std::strcmp(a, "-h") || !std::strcmp(a, "-v") || !std::strcmp(a, "-?"))
+        if (!std::strcmp(a, "-h") || !std::strcmp(a, "-v") || !std::strcmp(a, "-?"))
+            return true;
+        if (std::strncmp(a, "--", 2) != 0)
+            continue;
+        const char* nom = a + 2;
+        const size_t longueur = std::strcspn(nom, "=");
+        bool deQt = false;
+        for (const char* option : optionsDeQt)
+            deQt = deQt || (std::strlen(option) == longueur && std::strncmp(nom, option, longueur) == 0);
+        if (!deQt)
             return true;
     }
     return false;

@@ -6,8 +6,8 @@
 namespace LigneDeCommande {
 
 // Whether the arguments are for the command line rather than for the windows: an argument
-// in the double-dash form, or -h, -v, -?. Qt's own options (-platform, -style...) are left
-// to the windowed start.
+// in the double-dash form, or -h, -v, -?. Qt's own options (-platform, --style...) are
+// left to the windowed start.
 bool Demandee(int argc, char** argv);
 
 // Runs the command line and returns the exit status: 0, 1 when the folder cannot be read,

@@ -1,6 +1,7 @@
 // The command line as a teacher runs it: the real program in its own process.
 #include "Bilan.h"
 #include "Devoirs.h"
+#include "LigneDeCommande.h"
 
 #include <QDir>
 #include <QProcess>
@@ -87,6 +88,34 @@ private slots:
         const Sortie version = Lancer({QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.sortie, QStringLiteral("Adrelo Ver 1.0.29 du : 09-03-2009\n"));
+    }
+
+    // Which arguments go to the command line, and which stay with the windowed start.
+    void demandee_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("demandee");
+        QTest::newRow("sans argument") << QStringList() << false;
+        QTest::newRow("bilan") << QStringList{"--bilan", "/var/tmp"} << true;
+        QTest::newRow("aide courte") << QStringList{"-h"} << true;
+        QTest::newRow("option inconnue") << QStringList{"--bilam"} << true;
+        QTest::newRow("plateforme de Qt") << QStringList{"-platform", "offscreen"} << false;
+        QTest::newRow("plateforme de Qt, deux tirets") << QStringList{"--platform", "offscreen"} << false;
+        QTest::newRow("style de Qt avec =") << QStringList{"--style=fusion"} << false;
+        QTest::newRow("style de Qt puis bilan") << QStringList{"--style", "fusion", "--bilan", "x"} << true;
+    }
+    void demandee()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, demandee);
+        arguments.prepend(QStringLiteral("adrelo"));
+        QList<QByteArray> octets;
+        std::vector<char*> argv;
+        for (const QString& a : arguments)
+            octets.append(a.toUtf8());
+        for (QByteArray& o : octets)
+            argv.push_back(o.data());
+        QCOMPARE(LigneDeCommande::Demandee(int(argv.size()), argv.data()), demandee);
     }
 
     void erreurs_data()
