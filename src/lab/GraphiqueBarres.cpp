@@ -34,8 +34,11 @@ public:
             return;
         QChart* graphique = vue->chart();
         graphique->removeAllSeries();
-        for (QAbstractAxis* axe : graphique->axes())
+        // The chart gives a removed axis back to its caller, unlike a series.
+        for (QAbstractAxis* axe : graphique->axes()) {
             graphique->removeAxis(axe);
+            delete axe;
+        }
         // The chart follows the window's palette, so that it reads in a dark scheme too.
         const QPalette palette = vue->palette();
         const bool sombre = palette.color(QPalette::Window).lightness() < 128;
