@@ -68,3 +68,19 @@ ecrire('classes', 'proposition_00', graine(["192", "168", " 1 ", "255"], [1, 1, 
 ecrire('classes', 'proposition_01', graine(["010", "256", "", "1e2"], [1, 0, 1, 1, 0, 0, 0, 0]))
 for i, t in enumerate(["Dupont Jean", "../../etc/passwd", "a/b\\c", "Zoé\x01\x7f", "..", "C:\\x"]):
     ecrire('classes', f'candidat_{i:02}', graine([t], [0, 0, 0]))
+
+# fuzz_bilan: first byte 0 for a decode file, 1 for a propose file; then the file.
+def crlf(*lignes):
+    return ("\r\n".join(lignes) + "\r\n").encode('utf-8')
+decodage = crlf("Auteur : Velquin  2009 - Date : 06/12/2026", "", "Candidat : Zoé, \"Z\"", "",
+                "adresse ip : 10.1.2.3", "reponse et solution", "Classe : 1 A - il fallait Classe A",
+                "Type : 1 U - il fallait Type U", "Masque : A - il fallait Masque A", "Nb Erreurs : 0 -Note : 3",
+                "", "adresse ip : 224.0.0.1",
+                "Nombre d'exercices effectuées : 2 - Nombre d'erreurs : 0Majoration du Nb d'erreur(s) : 1000", "")
+ecrire('bilan', 'decodage', b'\x00' + decodage + decodage.replace(b'10.1.2.3', b'10.1.2'))
+proposition = crlf("Auteur : Velquin  2009 - Date : 07/12/2026", "", "Candidat : Jean", "",
+                   " Proposer une adresse de classe :  B - de type : B", "Vous avez proposé l'adresse : 172.16.255.255",
+                   "soit : B-Broadcast", "", " Proposer une adresse de classe :  C - de type : U",
+                   "Vous n'avez pas proposé d'adresse.", "donc c'est compté pour 3 ERREURS",
+                   "Nombre d'exercices effectuées : 2 - Nombre d'erreurs : 3", "")
+ecrire('bilan', 'proposition', b'\x01' + proposition + b'garbage\n' + proposition)

@@ -3,6 +3,7 @@
 #include "Programme.h"
 
 #include "FAbout.h"
+#include "FBilan.h"
 #include "FCalculatrice.h"
 #include "FClasses.h"
 #include "FEgg.h"
@@ -10,9 +11,27 @@
 #include "FSousReseau.h"
 #include "FSurReseau.h"
 #include "FTableau.h"
+#include "Dialogues.h"
 #include "basVerificationMAJ.h"
 
 // Every window that the main window opens by name, and the update check it runs.
+
+namespace {
+
+void OuvrirBilan(const QString& dossier)
+{
+    FBilan* f = Fenetres::Charger<FBilan>();
+    QString erreur;
+    if (!f->OuvrirDossier(dossier, &erreur)) {
+        f->Decharger();
+        Dialogues::MsgBox(erreur, Dialogues::Boutons::Ok, Dialogues::Icone::Exclamation,
+                          QStringLiteral("Bilan des devoirs"));
+        return;
+    }
+    f->Afficher();
+}
+
+} // namespace
 
 void EnregistrerFenetres()
 {
@@ -25,4 +44,6 @@ void EnregistrerFenetres()
     Programme::DefinirVerificationMiseAJour(VerifierMiseAJour);
     Fenetres::Enregistrer(QStringLiteral("FAbout"), [] { return new FAbout; });
     Fenetres::Enregistrer(QStringLiteral("FEgg"), [] { return new FEgg; });
+    Fenetres::Enregistrer(QStringLiteral("FBilan"), [] { return new FBilan; });
+    Programme::DefinirOuvertureBilan(OuvrirBilan);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -144,6 +145,35 @@ QString InputBox(const QString& invite, const QString& titre, const QString& def
     const QString texte = accepte && boite ? boite->textValue() : QString();
     delete boite;
     return texte;
+}
+
+namespace {
+
+// A file or folder chooser under a scenario: the next queued text, "" when none is left.
+QString CheminDuScenario(const QString& titre, const QString& depart)
+{
+    Demande d;
+    d.genre = Demande::Fichier;
+    d.titre = titre;
+    d.defaut = depart;
+    const auto r = Enregistrer(d);
+    return r && std::holds_alternative<QString>(*r) ? std::get<QString>(*r) : QString();
+}
+
+} // namespace
+
+QString ChoisirDossier(const QString& titre, const QString& depart)
+{
+    if (gScenario)
+        return CheminDuScenario(titre, depart);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, depart);
+}
+
+QString ChoisirFichierAEnregistrer(const QString& titre, const QString& depart, const QString& filtre)
+{
+    if (gScenario)
+        return CheminDuScenario(titre, depart);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, depart, filtre);
 }
 
 void AfficherMessage(const QString& texte, int icone, const QString& ligne1, const QString& ligne2)

@@ -24,6 +24,11 @@ Reponse MsgBox(const QString& texte, Boutons boutons = Boutons::Ok, Icone icone 
 // Modal input box: the typed text, or "" when the user cancels.
 QString InputBox(const QString& invite, const QString& titre = QString(),
                  const QString& defaut = QString());
+// Modal choosers of a folder to read and of a file to write (QFileDialog), opening at
+// `depart`: the path chosen, or "" when the user cancels. A scenario answers them as it
+// answers an input box.
+QString ChoisirDossier(const QString& titre, const QString& depart);
+QString ChoisirFichierAEnregistrer(const QString& titre, const QString& depart, const QString& filtre);
 // The program's own message window (FMessage): texte, icon 1 to 7, two more lines.
 void AfficherMessage(const QString& texte, int icone, const QString& ligne1, const QString& ligne2);
 
@@ -35,7 +40,7 @@ void MontrerTelQuel(QLabel* etiquette);
 // One question put to the user, as a test sees it.
 struct Demande
 {
-    enum Genre { Message, Saisie, FenetreMessage };
+    enum Genre { Message, Saisie, FenetreMessage, Fichier };
     Genre genre = Message;
     QString texte;
     QString titre;

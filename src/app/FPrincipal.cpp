@@ -10,6 +10,7 @@
 #include "Globales.h"
 #include "Images.h"
 #include "ParametresSalle.h"
+#include "Programme.h"
 #include "basZUPresentation.h"
 
 #include <QButtonGroup>
@@ -55,6 +56,9 @@ void FPrincipal::ConstruireMenus()
     auto* barre = new QMenuBar(this);
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("MNU_Fichier"));
+    QAction* bilan = fichier->addAction(QStringLiteral("&Bilan des devoirs…"));
+    bilan->setObjectName(QStringLiteral("MNUBilan"));
+    connect(bilan, &QAction::triggered, this, &FPrincipal::MNUBilan_Click);
     QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("MNU_FicQuitter"));
     connect(quitter, &QAction::triggered, this, &FPrincipal::BFin_Click);
@@ -356,6 +360,15 @@ void FPrincipal::MNUWeb_Click()
 void FPrincipal::MNUAide_Click()
 {
     Aide::Ouvrir(Aide::PagePour(this));
+}
+
+void FPrincipal::MNUBilan_Click()
+{
+    // Starts where this machine's exams go: the lab's folder when the lab sets one.
+    const QString dossier = Dialogues::ChoisirDossier(QStringLiteral("Bilan des devoirs : dossier des résultats"),
+                                                      ParametresSalle::DossierResultats().chemin);
+    if (!dossier.isEmpty())
+        Programme::OuvrirBilan(dossier);
 }
 
 void FPrincipal::MNU_Help_Click()

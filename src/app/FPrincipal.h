@@ -31,6 +31,8 @@ public:
     void BCalcul_Click();
     void BAbout_Click();
     void MNUWeb_Click();
+    // Asks for a folder of exam results and opens their summary.
+    void MNUBilan_Click();
     void MNU_Help_Click();
     // The program's own help, at the main window's page.
     void MNUAide_Click();

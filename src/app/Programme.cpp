@@ -9,6 +9,7 @@ namespace Programme {
 namespace {
 std::function<void()> gFin;
 std::function<void(const QString&)> gVerification;
+std::function<void(const QString&)> gBilan;
 bool gTermine = false;
 } // namespace
 
@@ -38,6 +39,17 @@ void VerifierMiseAJour(const QString& mode)
 void DefinirVerificationMiseAJour(std::function<void(const QString&)> verification)
 {
     gVerification = std::move(verification);
+}
+
+void OuvrirBilan(const QString& dossier)
+{
+    if (gBilan)
+        gBilan(dossier);
+}
+
+void DefinirOuvertureBilan(std::function<void(const QString&)> ouverture)
+{
+    gBilan = std::move(ouverture);
 }
 
 } // namespace Programme

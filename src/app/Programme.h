@@ -21,4 +21,9 @@ bool Termine();
 void VerifierMiseAJour(const QString& mode);
 void DefinirVerificationMiseAJour(std::function<void(const QString&)> verification);
 
+// The teacher's summary of the exam results found in `dossier`; nothing until the summary
+// window is linked in.
+void OuvrirBilan(const QString& dossier);
+void DefinirOuvertureBilan(std::function<void(const QString&)> ouverture);
+
 } // namespace Programme

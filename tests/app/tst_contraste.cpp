@@ -237,6 +237,7 @@ private slots:
             {"à propos", "BAbout", "FAbout", false},
             {"web", "web", "FInfosWeb", false},
             {"jeu de cartes", "cartes", "FEgg", false},
+            {"bilan des devoirs", "bilan", "FBilan", false},
             {"message", "message", "FMessage", false},
             {"aide", "aide", "FAide", false},
             {"explication", "explication", "FExplication", false},

@@ -132,6 +132,7 @@ private slots:
             {"à propos", "BAbout", "FAbout", principale},
             {"web", "web", "FInfosWeb", principale},
             {"jeu de cartes", "cartes", "FEgg", principale},
+            {"bilan des devoirs", "bilan", "FBilan", principale},
             {"message", "message", "FMessage", principale},
             {"aide", "aide", "FAide", principale},
             {"explication", "explication", "FExplication", {QStringLiteral("FSurReseau")}},

@@ -254,6 +254,7 @@ private slots:
         QTest::newRow("à propos") << "BAbout" << "FAbout";
         QTest::newRow("web") << "web" << "FInfosWeb";
         QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
+        QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
         QTest::newRow("message") << "message" << "FMessage";
         QTest::newRow("aide") << "aide" << "FAide";
         QTest::newRow("explication") << "explication" << "FExplication";

@@ -13,3 +13,7 @@ endif()
 if(NOT EXISTS ${RACINE}/usr/bin/${MODULES_RELATIF}/adrelo_reseau.so)
   message(FATAL_ERROR "no plugin at bin/${MODULES_RELATIF}/adrelo_reseau.so")
 endif()
+# And the summary window its chart plugin.
+if(NOT EXISTS ${RACINE}/usr/bin/${MODULES_RELATIF}/adrelo_graphique.so)
+  message(FATAL_ERROR "no plugin at bin/${MODULES_RELATIF}/adrelo_graphique.so")
+endif()

@@ -1,8 +1,10 @@
 #include "Ouvertures.h"
 #include "Dialogues.h"
+#include "Essais.h"
 #include "FLanceur.h"
 #include "FPrincipal.h"
 #include "Fenetre.h"
+#include "Programme.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +56,9 @@ void Ouvrir(const QString& ouverture)
     } else if (ouverture == QLatin1String("cartes")) {
         Principale();
         Fenetres::Charger(QStringLiteral("FEgg"))->Afficher();
+    } else if (ouverture == QLatin1String("bilan")) {
+        Principale();
+        Programme::OuvrirBilan(Essais::DossierResultats());
     } else if (ouverture == QLatin1String("message")) {
         Principale();
         Dialogues::AfficherMessage(QStringLiteral("Une autre instance du programme est déjà lancée."), 3,

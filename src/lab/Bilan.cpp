@@ -1,0 +1,601 @@
+#include "Bilan.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace Bilan {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// The texts of the log, byte for byte as the exam code writes them (UTF-8, as this file).
+constexpr auto kAuteur = "Auteur : "sv;
+constexpr auto kDate = " - Date : "sv;
+constexpr auto kCandidat = "Candidat : "sv;
+constexpr auto kAdresse = "adresse ip : "sv;
+constexpr auto kReponse = "reponse et solution"sv;
+constexpr auto kDemande = " Proposer une adresse de classe :  "sv;
+constexpr auto kDeType = " - de type : "sv;
+constexpr auto kPropose = "Vous avez proposé l'adresse : "sv;
+constexpr auto kSoit = "soit : "sv;
+constexpr auto kRejet = "Vous n'avez pas proposé d'adresse."sv;
+constexpr auto kTroisErreurs = "donc c'est compté pour 3 ERREURS"sv;
+constexpr auto kTotaux = "Nombre d'exercices effectuées : "sv;
+constexpr auto kErreurs = " - Nombre d'erreurs : "sv;
+constexpr auto kMajoration = "Majoration du Nb d'erreur(s) : 1000"sv;
+
+constexpr std::string_view kLettresClasse = "XABCDER";
+constexpr std::string_view kLettresType = "XUMBLRN";
+constexpr std::string_view kLettresMasque = "XABCFN";
+
+QString Texte(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The lines of a file, CR LF or LF ended; `numero` is the number of the line last read.
+struct Lecteur
+{
+    const char* p;
+    const char* fin;
+    int numero = 0;
+
+    bool Fini() const { return p >= fin; }
+    std::string_view Suivante()
+    {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        const char* bout = nl ? nl : fin;
+        std::string_view ligne(p, size_t(bout - p));
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        p = nl ? nl + 1 : fin;
+        ++numero;
+        return ligne;
+    }
+    std::string_view Voir() const
+    {
+        Lecteur copie = *this;
+        return copie.Suivante();
+    }
+};
+
+// Reads a line piece by piece; any piece that does not match leaves it unread.
+struct Curseur
+{
+    std::string_view s;
+    bool ok = true;
+
+    Curseur& Lit(std::string_view t)
+    {
+        ok = ok && s.substr(0, t.size()) == t;
+        if (ok)
+            s.remove_prefix(t.size());
+        return *this;
+    }
+    Curseur& Nombre(int& n)
+    {
+        size_t i = 0;
+        n = 0;
+        while (ok && i < s.size() && i < 6 && s[i] >= '0' && s[i] <= '9')
+            n = n * 10 + (s[i++] - '0');
+        ok = ok && i > 0 && (i == s.size() || s[i] < '0' || s[i] > '9');
+        if (ok)
+            s.remove_prefix(i);
+        return *this;
+    }
+    Curseur& Lettre(std::string_view permises, QChar& c)
+    {
+        ok = ok && !s.empty() && permises.find(s[0]) != std::string_view::npos;
+        if (ok) {
+            c = QLatin1Char(s[0]);
+            s.remove_prefix(1);
+        }
+        return *this;
+    }
+    // The address is kept only when asked for: the summary checks it and moves on.
+    Curseur& Adresse(QString* adresse)
+    {
+        const std::string_view debut = s;
+        for (int k = 0; ok && k < 4; ++k) {
+            int octet = 0;
+            if (k > 0)
+                Lit("."sv);
+            Nombre(octet);
+            ok = ok && octet <= 255;
+        }
+        if (ok && adresse)
+            *adresse = Texte(debut.substr(0, debut.size() - s.size()));
+        return *this;
+    }
+    bool Fin() const { return ok && s.empty(); }
+};
+
+bool CommencePar(std::string_view ligne, std::string_view debut)
+{
+    return ligne.substr(0, debut.size()) == debut;
+}
+
+bool LireDate(std::string_view t, QDate& date)
+{
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/')
+        return false;
+    int v[8];
+    const int positions[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const char c = t[size_t(positions[i])];
+        if (c < '0' || c > '9')
+            return false;
+        v[i] = c - '0';
+    }
+    date = QDate(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]);
+    return date.isValid();
+}
+
+// The candidate's name when the log could not give it: the file's name without its suffix.
+QString NomDuFichier(const QString& fichier, Genre genre)
+{
+    QString nom = fichier.mid(fichier.lastIndexOf(QLatin1Char('/')) + 1);
+    nom.chop(Suffixe(genre).size());
+    return nom;
+}
+
+// Reads the record whose header is the next line. True when the whole record was read;
+// otherwise `d.ligneIllisible` is the first line that was not, and the reader stands past
+// it (or before it, when it is the header of the next record, so that one is not lost).
+bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices)
+{
+    const char* avantLigne = l.p;
+    auto echec = [&](bool rendre = true) {
+        d.ligneIllisible = l.numero;
+        // A header where something else was expected starts the next record.
+        if (rendre && l.numero != d.ligne && CommencePar(std::string_view(avantLigne, size_t(l.fin - avantLigne)), kAuteur)) {
+            l.p = avantLigne;
+            --l.numero;
+        }
+        return false;
+    };
+    auto suivante = [&]() {
+        avantLigne = l.p;
+        return l.Suivante();
+    };
+    if (l.Fini())
+        return false;
+
+    // Header: "Auteur : " author " - Date : " dd/MM/yyyy, then an empty line.
+    std::string_view ligne = suivante();
+    d.ligne = l.numero;
+    const size_t date = ligne.rfind(kDate);
+    if (!CommencePar(ligne, kAuteur) || date == std::string_view::npos || date < kAuteur.size()
+        || !LireDate(ligne.substr(date + kDate.size()), d.date))
+        return echec(false);
+    if (l.Fini() || !suivante().empty())
+        return echec();
+    if (l.Fini() || !CommencePar(ligne = suivante(), kCandidat))
+        return echec();
+    d.candidat = Texte(ligne.substr(kCandidat.size()));
+
+    int tires = 0;
+    bool enAttente = false; // an exercise drawn and not answered yet
+    Exercice courant;
+    QString* adresse = exercices ? &courant.adresse : nullptr;
+    auto ranger = [&]() {
+        if (exercices && tires > 0)
+            exercices->append(courant);
+    };
+    for (;;) {
+        if (l.Fini())
+            return echec();
+        ligne = suivante();
+        if (ligne.empty()) {
+            // A new exercise: what was drawn.
+            if (l.Fini())
+                return echec();
+            ranger();
+            if (exercices)
+                courant = Exercice();
+            courant.numero = ++tires;
+            Curseur c{suivante()};
+            if (genre == Genre::Decodage)
+                c.Lit(kAdresse).Adresse(adresse);
+            else
+                c.Lit(kDemande).Lettre(kLettresClasse, courant.classeAttendue).Lit(kDeType).Lettre(kLettresType, courant.typeAttendu);
+            if (!c.Fin())
+                return echec();
+            enAttente = true;
+            continue;
+        }
+        if (CommencePar(ligne, kTotaux)) {
+            Curseur c{ligne};
+            c.Lit(kTotaux).Nombre(d.exercices).Lit(kErreurs).Nombre(d.erreurs);
+            d.majoration = c.ok && !c.s.empty();
+            if (d.majoration)
+                c.Lit(kMajoration);
+            if (!c.Fin() || d.exercices != tires)
+                return echec();
+            d.termine = !d.majoration;
+            // The block ends with one more line break.
+            if (!l.Fini() && !suivante().empty())
+                return echec();
+            ranger();
+            return true;
+        }
+        if (!enAttente)
+            return echec();
+        enAttente = false;
+        courant.repondu = true;
+        if (genre == Genre::Decodage) {
+            int classe = 0, type = 0;
+            if (ligne != kReponse || l.Fini())
+                return echec();
+            if (!Curseur{suivante()}.Lit("Classe : "sv).Nombre(classe).Lit(" "sv).Lettre(kLettresClasse, courant.classe)
+                     .Lit(" - il fallait Classe "sv).Lettre(kLettresClasse, courant.classeAttendue).Fin()
+                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[size_t(classe)]) || l.Fini())
+                return echec();
+            if (!Curseur{suivante()}.Lit("Type : "sv).Nombre(type).Lit(" "sv).Lettre(kLettresType, courant.type)
+                     .Lit(" - il fallait Type "sv).Lettre(kLettresType, courant.typeAttendu).Fin()
+                || type > 6 || courant.type != QLatin1Char(kLettresType[size_t(type)]) || l.Fini())
+                return echec();
+            if (!Curseur{suivante()}.Lit("Masque : "sv).Lettre(kLettresMasque, courant.masque)
+                     .Lit(" - il fallait Masque "sv).Lettre(kLettresMasque, courant.masqueAttendu).Fin()
+                || l.Fini())
+                return echec();
+            if (!Curseur{suivante()}.Lit("Nb Erreurs : "sv).Nombre(courant.erreursCumulees).Lit(" -Note : "sv)
+                     .Nombre(courant.note).Fin()
+                || courant.note > 3)
+                return echec();
+        } else if (CommencePar(ligne, kPropose)) {
+            if (!Curseur{ligne}.Lit(kPropose).Adresse(adresse).Fin() || l.Fini())
+                return echec();
+            ligne = suivante();
+            if (!CommencePar(ligne, kSoit) || ligne.size() == kSoit.size())
+                return echec();
+            if (exercices)
+                courant.soit = Texte(ligne.substr(kSoit.size()));
+        } else if (ligne == kRejet) {
+            if (l.Fini() || suivante() != kTroisErreurs)
+                return echec();
+            courant.rejete = true;
+        } else {
+            return echec();
+        }
+    }
+}
+
+// Reads the file's rows (and, when `exercices` is given, the exercises of its first
+// record only).
+QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& contenu)
+{
+    QList<Devoir> devoirs;
+    Lecteur l{contenu.constData(), contenu.constData() + contenu.size()};
+    while (!l.Fini()) {
+        const std::string_view ligne = l.Voir();
+        if (ligne.empty()) {
+            l.Suivante();
+            continue;
+        }
+        Devoir d;
+        d.fichier = fichier;
+        d.genre = genre;
+        d.contenu = contenu;
+        d.debut = l.p - contenu.constData();
+        if (CommencePar(ligne, kAuteur)) {
+            if (LireEnregistrement(l, genre, d, nullptr)) {
+                d.fin = l.p - contenu.constData();
+                devoirs.append(std::move(d));
+                continue;
+            }
+        } else {
+            // Something that is not a record: one row for it, then on to the next header.
+            l.Suivante();
+            d.ligne = d.ligneIllisible = l.numero;
+        }
+        d.lisible = false;
+        d.majoration = d.termine = false;
+        d.exercices = d.erreurs = 0;
+        d.date = QDate();
+        if (d.candidat.isEmpty())
+            d.candidat = NomDuFichier(fichier, genre);
+        while (!l.Fini() && !CommencePar(l.Voir(), kAuteur))
+            l.Suivante();
+        d.fin = l.p - contenu.constData();
+        d.contenu = QByteArray();
+        devoirs.append(std::move(d));
+    }
+    return devoirs;
+}
+
+QString Nombre(int n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+QString Suffixe(Genre genre)
+{
+    return genre == Genre::Decodage ? QStringLiteral("-Ipv4-decodage.txt") : QStringLiteral("-Ipv4-proposition.txt");
+}
+
+QString NomGenre(Genre genre)
+{
+    static const QString decodage = QStringLiteral("décodage"), proposition = QStringLiteral("proposition");
+    return genre == Genre::Decodage ? decodage : proposition;
+}
+
+QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu)
+{
+    return Lire(fichier, genre, contenu);
+}
+
+bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur)
+{
+    devoirs.clear();
+    const QDir d(dossier);
+    const QFileInfo info(dossier);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        if (erreur) {
+            *erreur = !info.exists() ? QStringLiteral("Le dossier « %1 » n'existe pas.").arg(dossier)
+                : !info.isDir()      ? QStringLiteral("« %1 » n'est pas un dossier.").arg(dossier)
+                                     : QStringLiteral("Le dossier « %1 » ne peut pas être lu.").arg(dossier);
+        }
+        return false;
+    }
+    for (const Genre genre : {Genre::Decodage, Genre::Proposition}) {
+        const QStringList noms = d.entryList({QLatin1Char('*') + Suffixe(genre)}, QDir::Files | QDir::Readable | QDir::Hidden,
+                                             QDir::Name);
+        for (const QString& nom : noms) {
+            const QString chemin = d.filePath(nom);
+            QFile f(chemin);
+            if (!f.open(QIODevice::ReadOnly)) {
+                Devoir illisible;
+                illisible.fichier = chemin;
+                illisible.genre = genre;
+                illisible.lisible = false;
+                illisible.candidat = NomDuFichier(chemin, genre);
+                devoirs.append(illisible);
+                continue;
+            }
+            devoirs.append(Lire(chemin, genre, f.readAll()));
+        }
+    }
+    Trier(devoirs);
+    return true;
+}
+
+QList<Exercice> Exercices(const Devoir& devoir)
+{
+    QList<Exercice> exercices;
+    if (!devoir.lisible || devoir.fin <= devoir.debut || devoir.fin > devoir.contenu.size())
+        return exercices;
+    Lecteur l{devoir.contenu.constData() + devoir.debut, devoir.contenu.constData() + devoir.fin};
+    Devoir copie;
+    LireEnregistrement(l, devoir.genre, copie, &exercices);
+    return exercices;
+}
+
+void Trier(QList<Devoir>& devoirs)
+{
+    // The collator ranks each name once: thousands of rows share a few dozen names.
+    QHash<QString, int> rangs;
+    for (const Devoir& d : devoirs)
+        rangs.insert(d.candidat, 0);
+    QStringList noms = rangs.keys();
+    QCollator collateur(QLocale(QLocale::French, QLocale::France));
+    collateur.setCaseSensitivity(Qt::CaseInsensitive);
+    collateur.setNumericMode(true);
+    std::sort(noms.begin(), noms.end(), [&](const QString& a, const QString& b) {
+        const int c = collateur.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (int i = 0; i < noms.size(); ++i)
+        rangs[noms.at(i)] = i;
+    struct Cle
+    {
+        int rang;
+        qint64 jour;
+        const Devoir* devoir;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(size_t(devoirs.size()));
+    for (const Devoir& d : devoirs)
+        cles.push_back({rangs.value(d.candidat), d.date.toJulianDay(), &d});
+    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+        if (a.rang != b.rang)
+            return a.rang < b.rang;
+        if (a.jour != b.jour)
+            return a.jour < b.jour;
+        if (a.devoir->fichier != b.devoir->fichier)
+            return a.devoir->fichier < b.devoir->fichier;
+        return a.devoir->ligne < b.devoir->ligne;
+    });
+    QList<Devoir> tries;
+    tries.reserve(devoirs.size());
+    for (const Cle& c : cles)
+        tries.append(std::move(*const_cast<Devoir*>(c.devoir)));
+    devoirs = std::move(tries);
+}
+
+QString MotClasse(QChar lettre)
+{
+    switch (lettre.toLatin1()) {
+    case 'A': case 'B': case 'C': case 'D': case 'E': return QStringLiteral("classe ") + lettre;
+    case 'R': return QStringLiteral("classe réservée");
+    case 'X': return QStringLiteral("aucune classe");
+    default: return QStringLiteral("classe inconnue");
+    }
+}
+
+QString MotType(QChar lettre)
+{
+    switch (lettre.toLatin1()) {
+    case 'U': return QStringLiteral("type Unicast");
+    case 'M': return QStringLiteral("type Multicast");
+    case 'B': return QStringLiteral("type Broadcast");
+    case 'L': return QStringLiteral("type LoopBack");
+    case 'R': return QStringLiteral("type Adresse réseau");
+    case 'N': return QStringLiteral("type Non concerné");
+    case 'X': return QStringLiteral("aucun type");
+    default: return QStringLiteral("type inconnu");
+    }
+}
+
+QString MotMasque(QChar lettre)
+{
+    switch (lettre.toLatin1()) {
+    case 'A': return QStringLiteral("masque 255.0.0.0");
+    case 'B': return QStringLiteral("masque 255.255.0.0");
+    case 'C': return QStringLiteral("masque 255.255.255.0");
+    case 'F': return QStringLiteral("masque 255.255.255.255");
+    case 'N': return QStringLiteral("masque Non concerné");
+    case 'X': return QStringLiteral("aucun masque");
+    default: return QStringLiteral("masque inconnu");
+    }
+}
+
+QString Expliquer(const Exercice& e, Genre genre)
+{
+    const QString debut = QStringLiteral("Exercice %1 : ").arg(e.numero);
+    auto element = [](const QString& donne, const QString& attendu) {
+        return donne == attendu ? donne + QStringLiteral(" (juste)")
+                                : donne + QStringLiteral(" au lieu de ") + attendu + QStringLiteral(" (faux)");
+    };
+    if (genre == Genre::Decodage) {
+        const QString sujet = QStringLiteral("adresse ") + e.adresse;
+        if (!e.repondu)
+            return debut + sujet + QStringLiteral(", sans réponse (devoir interrompu).");
+        return debut + sujet + QStringLiteral(" ; réponse : ") + element(MotClasse(e.classe), MotClasse(e.classeAttendue))
+            + QStringLiteral(", ") + element(MotType(e.type), MotType(e.typeAttendu)) + QStringLiteral(", ")
+            + element(MotMasque(e.masque), MotMasque(e.masqueAttendu)) + QStringLiteral(".");
+    }
+    const QString sujet = QStringLiteral("une adresse de ") + MotClasse(e.classeAttendue) + QStringLiteral(", ")
+        + MotType(e.typeAttendu) + QStringLiteral(" était demandée");
+    if (!e.repondu)
+        return debut + sujet + QStringLiteral(", sans réponse (devoir interrompu).");
+    if (e.rejete)
+        return debut + sujet + QStringLiteral(" ; aucune adresse proposée (compté pour 3 erreurs).");
+    return debut + sujet + QStringLiteral(" ; adresse proposée ") + e.adresse + QStringLiteral(", qui est : ")
+        + e.soit + QStringLiteral(".");
+}
+
+QStringList Entetes()
+{
+    return {QStringLiteral("Candidat"), QStringLiteral("Exercice"), QStringLiteral("Date"),
+            QStringLiteral("Exercices"), QStringLiteral("Erreurs"), QStringLiteral("Majoration"),
+            QStringLiteral("Terminé"), QStringLiteral("Fichier"), QStringLiteral("Ligne"),
+            QStringLiteral("Remarque")};
+}
+
+namespace {
+
+// dd/MM/yyyy without going through a format parser: thousands of rows are written.
+QString DateCourte(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    int jour = 0, mois = 0, annee = 0;
+    date.getDate(&annee, &mois, &jour);
+    QString texte(10, u'/');
+    auto chiffres = [&texte](qsizetype position, int valeur, int n) {
+        for (int i = n - 1; i >= 0; --i, valeur /= 10)
+            texte[position + i] = QChar(u'0' + valeur % 10);
+    };
+    chiffres(0, jour, 2);
+    chiffres(3, mois, 2);
+    chiffres(6, annee, 4);
+    return texte;
+}
+
+} // namespace
+
+QStringList Cellules(const Devoir& d)
+{
+    static const QString oui = QStringLiteral("oui"), non = QStringLiteral("non");
+    const QString fichier = d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!d.lisible) {
+        return {d.candidat, NomGenre(d.genre), QString(), QString(), QString(), QString(), QString(), fichier,
+                Nombre(d.ligne),
+                d.ligneIllisible > 0 ? QStringLiteral("illisible (ligne %1)").arg(d.ligneIllisible)
+                                     : QStringLiteral("illisible (fichier)")};
+    }
+    return {d.candidat,          NomGenre(d.genre),        DateCourte(d.date), Nombre(d.exercices),
+            Nombre(d.erreurs),   d.majoration ? oui : non, d.termine ? oui : non, fichier,
+            Nombre(d.ligne),     QString()};
+}
+
+QString EnTableau(const QList<Devoir>& devoirs)
+{
+    QList<QStringList> lignes;
+    lignes.reserve(devoirs.size() + 1);
+    lignes.append(Entetes());
+    for (const Devoir& d : devoirs)
+        lignes.append(Cellules(d));
+    const qsizetype colonnes = lignes.first().size();
+    QList<qsizetype> largeurs(colonnes, 0);
+    for (const QStringList& l : lignes)
+        for (qsizetype i = 0; i < colonnes; ++i)
+            largeurs[i] = std::max(largeurs[i], l.at(i).size());
+    qsizetype largeur = 0;
+    for (qsizetype l : largeurs)
+        largeur += l + 2;
+    // Counts are read best aligned on the right.
+    auto aDroite = [](qsizetype i) { return i == 3 || i == 4 || i == 8; };
+    QString texte;
+    texte.reserve(lignes.size() * largeur);
+    for (const QStringList& l : lignes) {
+        for (qsizetype i = 0; i < colonnes; ++i) {
+            const QString& cellule = l.at(i);
+            const qsizetype blancs = largeurs[i] - cellule.size();
+            if (i > 0)
+                texte += QLatin1String("  ");
+            if (aDroite(i))
+                texte.resize(texte.size() + blancs, u' ');
+            texte += cellule;
+            if (!aDroite(i))
+                texte.resize(texte.size() + blancs, u' ');
+        }
+        while (texte.endsWith(u' '))
+            texte.chop(1);
+        texte += u'\n';
+    }
+    return texte;
+}
+
+QString ChampCsv(const QString& champ)
+{
+    for (const QChar c : champ) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
+            QString cite = champ;
+            cite.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + cite + QLatin1Char('"');
+        }
+    }
+    return champ;
+}
+
+QString EnCsv(const QList<Devoir>& devoirs)
+{
+    QString texte;
+    texte.reserve(devoirs.size() * 96);
+    auto ligne = [&texte](const QStringList& cellules) {
+        for (qsizetype i = 0; i < cellules.size(); ++i) {
+            if (i > 0)
+                texte += u',';
+            texte += ChampCsv(cellules.at(i));
+        }
+        texte += QLatin1String("\r\n");
+    };
+    ligne(Entetes());
+    for (const Devoir& d : devoirs)
+        ligne(Cellules(d));
+    return texte;
+}
+
+} // namespace Bilan
