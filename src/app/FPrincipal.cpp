@@ -53,6 +53,9 @@ void FPrincipal::ConstruireMenus()
     auto* barre = new QMenuBar(this);
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("MNU_Fichier"));
+    QAction* progression = fichier->addAction(QStringLiteral("Ma &progression"));
+    progression->setObjectName(QStringLiteral("MNU_Progression"));
+    connect(progression, &QAction::triggered, this, &FPrincipal::MNU_Progression_Click);
     QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("MNU_FicQuitter"));
     connect(quitter, &QAction::triggered, this, &FPrincipal::BFin_Click);
@@ -331,6 +334,12 @@ void FPrincipal::BCalcul_Click()
 void FPrincipal::BAbout_Click()
 {
     if (Fenetre* f = Fenetres::Charger(QStringLiteral("FAbout")))
+        f->Afficher();
+}
+
+void FPrincipal::MNU_Progression_Click()
+{
+    if (Fenetre* f = Fenetres::Charger(QStringLiteral("FProgression")))
         f->Afficher();
 }
 

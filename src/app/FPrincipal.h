@@ -31,6 +31,7 @@ public:
     void BCalcul_Click();
     void BAbout_Click();
     void MNUWeb_Click();
+    void MNU_Progression_Click();
     void MNU_Help_Click();
     void BFin_Click();
     void Label2_Click();

@@ -15,6 +15,7 @@ namespace {
 QString gDossierProgramme;
 QString gDossierConfiguration;
 QString gDossierResultats;
+QString gDossierDonnees;
 
 QString AvecSeparateur(QString dossier)
 {
@@ -89,6 +90,15 @@ QString DossierConfiguration()
     return config;
 }
 
+QString DossierDonnees()
+{
+    QString donnees = gDossierDonnees;
+    if (donnees.isEmpty())
+        donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(donnees);
+    return donnees;
+}
+
 QString DossierResultats()
 {
     if (!gDossierResultats.isEmpty())
@@ -115,5 +125,6 @@ QString Joindre(const QString& dossier, const QString& nom)
 void DefinirDossierProgramme(const QString& dossier) { gDossierProgramme = dossier; }
 void DefinirDossierConfiguration(const QString& dossier) { gDossierConfiguration = dossier; }
 void DefinirDossierResultats(const QString& dossier) { gDossierResultats = dossier; }
+void DefinirDossierDonnees(const QString& dossier) { gDossierDonnees = dossier; }
 
 } // namespace Dossiers

@@ -18,6 +18,9 @@ QString FichierParametres();
 QString DossierResultats();
 // The per-user configuration folder (created when missing).
 QString DossierConfiguration();
+// The per-user data folder, where the learner's progress is kept (created when missing;
+// it may still be unwritable).
+QString DossierDonnees();
 // The folder where reports are saved and the help file is looked for.
 QString DossierCourant();
 
@@ -29,5 +32,6 @@ QString Joindre(const QString& dossier, const QString& nom);
 void DefinirDossierProgramme(const QString& dossier);
 void DefinirDossierConfiguration(const QString& dossier);
 void DefinirDossierResultats(const QString& dossier);
+void DefinirDossierDonnees(const QString& dossier);
 
 } // namespace Dossiers

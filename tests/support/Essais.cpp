@@ -40,11 +40,13 @@ void Preparer()
         racine.mkpath(QStringLiteral("programme"));
         racine.mkpath(QStringLiteral("configuration"));
         racine.mkpath(QStringLiteral("resultats"));
+        racine.mkpath(QStringLiteral("donnees"));
     }
     Identite::InitialiserIdentite();
     Dossiers::DefinirDossierProgramme(DossierProgramme());
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
+    Dossiers::DefinirDossierDonnees(DossierDonnees());
     Programme::DefinirFin([] { ++gFins; });
     Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -53,6 +55,7 @@ void Preparer()
 QString DossierProgramme() { return gRacine->filePath(QStringLiteral("programme")); }
 QString DossierConfiguration() { return gRacine->filePath(QStringLiteral("configuration")); }
 QString DossierResultats() { return gRacine->filePath(QStringLiteral("resultats")); }
+QString DossierDonnees() { return gRacine->filePath(QStringLiteral("donnees")); }
 
 int FinsDemandees()
 {

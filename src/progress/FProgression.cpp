@@ -1,0 +1,175 @@
+#include "FProgression.h"
+
+#include "Controles.h"
+#include "Progression.h"
+#include "SuiviProgression.h"
+#include "basZUPresentation.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString TexteNombre(int n)
+{
+    return n == 1 ? QStringLiteral("1 exercice corrigé") : QStringLiteral("%1 exercices corrigés").arg(n);
+}
+
+// A day's point sits at noon, so that the day's label stands under it.
+qint64 Abscisse(const QDate& jour)
+{
+    return QDateTime(jour, QTime(12, 0)).toMSecsSinceEpoch();
+}
+
+} // namespace
+
+FProgression::FProgression()
+{
+    setWindowTitle(QStringLiteral("Ma progression"));
+    auto* pile = new QVBoxLayout(this);
+    LVide = new QLabel(TexteVide, this);
+    LVide->setObjectName(QStringLiteral("LVide"));
+    LVide->setWordWrap(true);
+    pile->addWidget(LVide);
+    ConstruireDetail();
+    pile->addWidget(FDetail, 1);
+    BFermer = Controles::Bouton(this, "BFermer", QStringLiteral("&Fermer"), QStringLiteral("Fermer la progression"));
+    pile->addWidget(BFermer, 0, Qt::AlignRight);
+    DefinirBoutonParDefaut(BFermer);
+    connect(BFermer, &QPushButton::clicked, this, &Fenetre::Decharger);
+}
+
+void FProgression::ConstruireDetail()
+{
+    FDetail = new QWidget(this);
+    FDetail->setObjectName(QStringLiteral("FDetail"));
+    auto* pile = new QVBoxLayout(FDetail);
+    pile->setContentsMargins(0, 0, 0, 0);
+    auto* choix = new QFormLayout;
+    CboGenre = new QComboBox(FDetail);
+    CboGenre->setObjectName(QStringLiteral("CboGenre"));
+    auto* libelle = new QLabel(QStringLiteral("&Exercice :"), FDetail);
+    libelle->setBuddy(CboGenre);
+    CboGenre->setAccessibleName(QStringLiteral("Exercice"));
+    choix->addRow(libelle, CboGenre);
+    pile->addLayout(choix);
+
+    LNombre = new QLabel(FDetail);
+    LNombre->setObjectName(QStringLiteral("LNombre"));
+    LNombre->setAccessibleName(QStringLiteral("Nombre d'exercices corrigés"));
+    pile->addWidget(LNombre);
+
+    GraphiqueTaux = new QChartView(FDetail);
+    GraphiqueTaux->setObjectName(QStringLiteral("GraphiqueTaux"));
+    GraphiqueTaux->setAccessibleName(QStringLiteral("Taux d'erreurs par jour"));
+    GraphiqueTaux->setRenderHint(QPainter::Antialiasing);
+    GraphiqueTaux->setMinimumSize(480, 280);
+    pile->addWidget(GraphiqueTaux, 1);
+
+    LChamps = new QLabel(FDetail);
+    LChamps->setObjectName(QStringLiteral("LChamps"));
+    LChamps->setTextFormat(Qt::PlainText);
+    LChamps->setWordWrap(true);
+    LChamps->setAccessibleName(QStringLiteral("Champs les plus souvent faux"));
+    pile->addWidget(LChamps);
+
+    connect(CboGenre, &QComboBox::currentIndexChanged, this, &FProgression::MontrerGenre);
+}
+
+void FProgression::Form_Activate()
+{
+    Actualiser();
+    CentrerFenetre(this);
+}
+
+void FProgression::Actualiser()
+{
+    m_stats.emplace(SuiviProgression::DeLaSession().Lire());
+    LVide->setVisible(m_stats->EstVide());
+    FDetail->setVisible(!m_stats->EstVide());
+    if (m_stats->EstVide())
+        return;
+    const QSignalBlocker silence(CboGenre);
+    const int avant = CboGenre->currentIndex();
+    CboGenre->clear();
+    int premier = -1;
+    for (GenreExercice genre : GenresExercice()) {
+        const int n = m_stats->Nombre(genre);
+        CboGenre->addItem(QStringLiteral("%1 (%2)").arg(NomGenre(genre)).arg(n), int(genre));
+        if (n > 0 && premier < 0)
+            premier = CboGenre->count() - 1;
+    }
+    CboGenre->setCurrentIndex(avant >= 0 ? avant : premier);
+    MontrerGenre();
+}
+
+void FProgression::MontrerGenre()
+{
+    if (!m_stats || CboGenre->currentIndex() < 0)
+        return;
+    const auto genre = static_cast<GenreExercice>(CboGenre->currentData().toInt());
+    const int n = m_stats->Nombre(genre);
+    LNombre->setText(n == 0 ? TexteGenreVide : TexteNombre(n));
+    Controles::DireValeur(LNombre);
+    GraphiqueTaux->setVisible(n > 0);
+    TracerTaux(genre);
+    QStringList lignes;
+    for (const StatistiquesProgression::Champ& champ : m_stats->ChampsLesPlusFaux(genre))
+        lignes << champ.Texte();
+    LChamps->setVisible(!lignes.isEmpty());
+    LChamps->setText(QStringLiteral("Les champs les plus souvent faux :\n") + lignes.join(QLatin1Char('\n')));
+}
+
+void FProgression::TracerTaux(GenreExercice genre)
+{
+    const QList<StatistiquesProgression::Jour> jours = m_stats->TauxParJour(genre);
+    auto* graphique = new QChart;
+    // The chart follows the palette: a dark desktop gets dark axes and a light line.
+    const bool sombre = palette().color(QPalette::Window).lightness() < 128;
+    graphique->setTheme(sombre ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    graphique->setTitle(QStringLiteral("Taux d'erreurs par jour : %1").arg(NomGenre(genre)));
+    graphique->legend()->hide();
+
+    auto* serie = new QLineSeries(graphique);
+    serie->setName(QStringLiteral("Erreurs (%)"));
+    serie->setPointsVisible(true);
+    QStringList valeurs;
+    for (const StatistiquesProgression::Jour& jour : jours) {
+        serie->append(Abscisse(jour.date), jour.taux);
+        valeurs << QStringLiteral("%1 : %2 %").arg(jour.date.toString(QStringLiteral("dd/MM/yyyy"))).arg(qRound(jour.taux));
+    }
+    graphique->addSeries(serie);
+
+    auto* axeJours = new QDateTimeAxis(graphique);
+    axeJours->setFormat(QStringLiteral("dd/MM/yyyy"));
+    axeJours->setTitleText(QStringLiteral("Jour"));
+    if (!jours.isEmpty()) {
+        // One day on its own still gets an axis a day wide on each side.
+        axeJours->setRange(QDateTime(jours.first().date.addDays(-1), QTime(12, 0)),
+                           QDateTime(jours.last().date.addDays(1), QTime(12, 0)));
+        axeJours->setTickCount(int(std::min<qsizetype>(jours.size() + 2, 6)));
+    }
+    auto* axeTaux = new QValueAxis(graphique);
+    axeTaux->setRange(0, 100);
+    axeTaux->setLabelFormat(QStringLiteral("%d %%"));
+    axeTaux->setTitleText(QStringLiteral("Erreurs"));
+    graphique->addAxis(axeJours, Qt::AlignBottom);
+    graphique->addAxis(axeTaux, Qt::AlignLeft);
+    serie->attachAxis(axeJours);
+    serie->attachAxis(axeTaux);
+
+    QChart* ancien = GraphiqueTaux->chart();
+    GraphiqueTaux->setChart(graphique);
+    delete ancien;
+    GraphiqueTaux->setAccessibleDescription(valeurs.join(QStringLiteral(" ; ")));
+}
