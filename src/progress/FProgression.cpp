@@ -37,7 +37,9 @@ FProgression::FProgression()
 {
     setWindowTitle(QStringLiteral("Ma progression"));
     auto* pile = new QVBoxLayout(this);
-    LVide = new QLabel(TexteVide, this);
+    LVide = new QLabel(TexteVide + QStringLiteral("\n\nChaque exercice corrigé en entraînement s'ajoute ici ; "
+                                                  "les devoirs n'y figurent pas."),
+                       this);
     LVide->setObjectName(QStringLiteral("LVide"));
     LVide->setWordWrap(true);
     pile->addWidget(LVide);
@@ -89,6 +91,7 @@ void FProgression::ConstruireDetail()
 void FProgression::Form_Activate()
 {
     Actualiser();
+    adjustSize();
     CentrerFenetre(this);
 }
 
@@ -151,13 +154,16 @@ void FProgression::TracerTaux(GenreExercice genre)
     graphique->addSeries(serie);
 
     auto* axeJours = new QDateTimeAxis(graphique);
-    axeJours->setFormat(QStringLiteral("dd/MM/yyyy"));
+    axeJours->setFormat(QStringLiteral("dd/MM"));
     axeJours->setTitleText(QStringLiteral("Jour"));
     if (!jours.isEmpty()) {
-        // One day on its own still gets an axis a day wide on each side.
-        axeJours->setRange(QDateTime(jours.first().date.addDays(-1), QTime(12, 0)),
-                           QDateTime(jours.last().date.addDays(1), QTime(12, 0)));
-        axeJours->setTickCount(int(std::min<qsizetype>(jours.size() + 2, 6)));
+        // A day on each side, and ticks that fall on whole days, at most eight of them.
+        const QDate debut = jours.first().date.addDays(-1);
+        const qint64 etendue = debut.daysTo(jours.last().date.addDays(1));
+        const qint64 pas = (etendue + 6) / 7;
+        const qint64 intervalles = (etendue + pas - 1) / pas;
+        axeJours->setRange(QDateTime(debut, QTime(12, 0)), QDateTime(debut.addDays(intervalles * pas), QTime(12, 0)));
+        axeJours->setTickCount(int(intervalles) + 1);
     }
     auto* axeTaux = new QValueAxis(graphique);
     axeTaux->setRange(0, 100);

@@ -73,7 +73,7 @@ private slots:
         FProgression* f = OuvrirProgression();
         QVERIFY(f);
         QVERIFY(f->LVide->isVisible());
-        QCOMPARE(f->LVide->text(), QStringLiteral("Aucun exercice corrigé pour l'instant."));
+        QVERIFY(f->LVide->text().startsWith(QStringLiteral("Aucun exercice corrigé pour l'instant.\n")));
         QVERIFY(!f->FDetail->isVisible());
     }
 
