@@ -61,6 +61,14 @@ bool PlaceLibreOuPersonnelle(const QString& fichier)
         return errno == ENOENT;
     return S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid();
 }
+
+// The folder a test chose, else the user's own of that kind; created when missing.
+QString DossierPersonnelCree(const QString& choisi, QStandardPaths::StandardLocation genre)
+{
+    const QString dossier = choisi.isEmpty() ? QStandardPaths::writableLocation(genre) : choisi;
+    QDir().mkpath(dossier);
+    return dossier;
+}
 } // namespace
 
 namespace Dossiers {
@@ -83,20 +91,12 @@ QString FichierParametres()
 
 QString DossierConfiguration()
 {
-    QString config = gDossierConfiguration;
-    if (config.isEmpty())
-        config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
+    return DossierPersonnelCree(gDossierConfiguration, QStandardPaths::AppConfigLocation);
 }
 
 QString DossierDonnees()
 {
-    QString donnees = gDossierDonnees;
-    if (donnees.isEmpty())
-        donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(donnees);
-    return donnees;
+    return DossierPersonnelCree(gDossierDonnees, QStandardPaths::AppDataLocation);
 }
 
 QString DossierResultats()
