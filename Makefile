@@ -73,6 +73,7 @@ package: deps-dev
 	cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB
 	rm -rf build-package/racine && dpkg-deb -x build-package/adrelo_*_amd64.deb build-package/racine
+	dpkg-deb -e build-package/adrelo_*_amd64.deb build-package/racine/DEBIAN
 	scripts/verifier-installation build-package/racine /usr
 	@ls build-package/adrelo_*_amd64.deb
 

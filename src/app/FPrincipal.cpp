@@ -8,6 +8,7 @@
 #include "FinDeSession.h"
 #include "Globales.h"
 #include "Images.h"
+#include "ParametresSalle.h"
 #include "basZUPresentation.h"
 
 #include <QButtonGroup>
@@ -247,6 +248,13 @@ void FPrincipal::BDevoir_Click()
 {
     gModeDevoir = true;
     if (gExercice == 1 || gExercice == 2) {
+        // The lab's result folder is checked now, not after the tenth answer.
+        if (const QString obstacle = ParametresSalle::ObstacleDossierResultats(); !obstacle.isEmpty()) {
+            gModeDevoir = false;
+            Dialogues::MsgBox(obstacle, Dialogues::Boutons::Ok, Dialogues::Icone::Critique,
+                              QStringLiteral("Devoir impossible"));
+            return;
+        }
         JournalExercices.clear();
         QPointer<FPrincipal> moi(this);
         gCandidat = Dialogues::InputBox(QStringLiteral("Module décodage ") + CRLF + QStringLiteral("Entrez vos nom et prénom : "),

@@ -2,6 +2,7 @@
 #include "Dossiers.h"
 #include "Globales.h"
 #include "Ini.h"
+#include "ParametresSalle.h"
 
 #include <QFileInfo>
 
@@ -31,6 +32,10 @@ void LireParametresMAJ()
     } else {
         gVersionLocale = QStringLiteral("0");
     }
+    // The lab's administrator decides for every machine.
+    if (const QString salle = ParametresSalle::LireSysteme(QString::fromUtf16(ParametresSalle::CleMiseAJour));
+        !salle.isEmpty())
+        gModeMAJ = salle;
 }
 
 void CreerFichierParametres()

@@ -9,7 +9,7 @@ QString FichierParametres();
 QString AdresseDistribution();
 
 // gSectionIni := gNomProgram; reads "Version" and "MAJ" when the file exists, otherwise
-// gVersionLocale := "0".
+// gVersionLocale := "0". A "MAJ" set in the lab's system-wide settings wins.
 void LireParametresMAJ();
 // Creates the settings file with its four keys when it does not exist yet.
 void CreerFichierParametres();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <optional>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@ QString gDossierProgramme;
 QString gDossierConfiguration;
 QString gDossierResultats;
 QString gDossierDonnees;
+std::optional<QStringList> gDossiersSysteme;
 
 QString AvecSeparateur(QString dossier)
 {
@@ -110,6 +113,27 @@ QString DossierResultats()
 #endif
 }
 
+QStringList DossiersSysteme()
+{
+    if (gDossiersSysteme)
+        return *gDossiersSysteme;
+    QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    dossiers.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return dossiers;
+}
+
+QStringList FichiersParametresSysteme()
+{
+    const QString programme = gNomProgram.isEmpty() ? QStringLiteral("Adrelo") : gNomProgram;
+    QStringList fichiers;
+    for (const QString& dossier : DossiersSysteme()) {
+        const QString fichier = Joindre(Joindre(dossier, programme), NomFichierParametres());
+        if (QFileInfo(fichier).isFile())
+            fichiers.append(fichier);
+    }
+    return fichiers;
+}
+
 QString DossierCourant()
 {
     return QDir::currentPath();
@@ -126,5 +150,7 @@ void DefinirDossierProgramme(const QString& dossier) { gDossierProgramme = dossi
 void DefinirDossierConfiguration(const QString& dossier) { gDossierConfiguration = dossier; }
 void DefinirDossierResultats(const QString& dossier) { gDossierResultats = dossier; }
 void DefinirDossierDonnees(const QString& dossier) { gDossierDonnees = dossier; }
+void DefinirDossiersSysteme(const QStringList& dossiers) { gDossiersSysteme = dossiers; }
+void ReprendreDossiersSysteme() { gDossiersSysteme.reset(); }
 
 } // namespace Dossiers

@@ -1,8 +1,10 @@
 #pragma once
 // Where the program reads and writes its files. Each place can be pointed elsewhere by a
-// test (a QTemporaryDir), never by the user: the program has no command line.
+// test (a QTemporaryDir), never by the user; the lab's system-wide settings may name
+// another result folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace Dossiers {
 
@@ -21,6 +23,12 @@ QString DossierConfiguration();
 // The per-user data folder, where the learner's progress is kept (created when missing;
 // it may still be unwritable).
 QString DossierDonnees();
+// The system-wide configuration folders, most important first: those of XDG_CONFIG_DIRS,
+// /etc/xdg by default (the user's own configuration folder is not among them).
+QStringList DossiersSysteme();
+// The lab's settings files (gNomProgram/gNomProgram + ".ini" in each system folder) that
+// exist, most important first. The program reads them and never writes them.
+QStringList FichiersParametresSysteme();
 // The folder where reports are saved and the help file is looked for.
 QString DossierCourant();
 
@@ -33,5 +41,9 @@ void DefinirDossierProgramme(const QString& dossier);
 void DefinirDossierConfiguration(const QString& dossier);
 void DefinirDossierResultats(const QString& dossier);
 void DefinirDossierDonnees(const QString& dossier);
+// Replaces the system configuration folders (an empty list: none); Reprendre... restores
+// the platform's.
+void DefinirDossiersSysteme(const QStringList& dossiers);
+void ReprendreDossiersSysteme();
 
 } // namespace Dossiers

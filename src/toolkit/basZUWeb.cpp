@@ -54,58 +54,80 @@ bool ProprietaireAVerifier(int dossier, GenreDossier genre)
     return etat.st_uid != ::geteuid() || (etat.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
+// Waits for the write lock on the whole file. An fcntl lock is the one that NFS and SMB
+// mounts pass on to the server, so that machines sharing a result folder take turns.
+bool Verrouiller(int fd)
+{
+    struct flock verrou {};
+    verrou.l_type = F_WRLCK;
+    verrou.l_whence = SEEK_SET; // from the start, l_len 0: the whole file, however it grows
+    int r;
+    do {
+        r = ::fcntl(fd, F_SETLKW, &verrou);
+    } while (r < 0 && errno == EINTR);
+    return r == 0;
+}
+
 // Appends to `nom` in the folder, creating it when free. O_NOFOLLOW: a symbolic link is
 // refused, not followed. O_NONBLOCK: opening a named pipe without a reader must not hang
 // the exam. The checks are made on the opened file itself (fstat), so nothing can be
 // swapped under the name between the check and the write.
+// The block goes in one write() under the file's lock, then fsync, before the lock is let
+// go (at close): another machine appending to the same file waits its turn, so records
+// never interleave.
 Issue Ajouter(int dossier, const QByteArray& nom, const QByteArray& octets, bool verifierProprietaire)
 {
     constexpr int Drapeaux = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    Descripteur f;
-    bool cree = false;
-    for (int essai = 0; f.fd < 0; ++essai) {
-        if (essai == 20)
+    for (int essai = 0; essai < 20; ++essai) {
+        Descripteur f(::openat(dossier, nom.constData(), Drapeaux));
+        bool cree = false;
+        if (f.fd < 0) {
+            if (errno == EACCES || errno == EPERM)
+                return Issue::Pris; // another account's file that we may not write
+            if (errno == EINTR)
+                continue;
+            if (errno != ENOENT)
+                return Issue::Refuse;
+            f.fd = ::openat(dossier, nom.constData(), Drapeaux | O_CREAT | O_EXCL, 0666);
+            cree = f.fd >= 0;
+            if (f.fd < 0 && errno != EEXIST && errno != EINTR)
+                return Issue::Refuse;
+            if (f.fd < 0)
+                continue; // EEXIST: someone was quicker; look at what they made.
+        }
+
+        struct stat etat {};
+        if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode))
             return Issue::Refuse;
-        f.fd = ::openat(dossier, nom.constData(), Drapeaux);
-        if (f.fd >= 0)
-            break;
-        if (errno == EACCES || errno == EPERM)
-            return Issue::Pris; // another account's file that we may not write
-        if (errno == EINTR)
+        // A file we have just made is ours whatever owner the folder gives it (a share that
+        // shows every file under one account).
+        if (etat.st_nlink > 1 || (verifierProprietaire && !cree && etat.st_uid != ::geteuid()))
+            return Issue::Pris;
+        const int drapeaux = ::fcntl(f.fd, F_GETFL);
+        if (drapeaux < 0 || ::fcntl(f.fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0 || !Verrouiller(f.fd))
+            return Issue::Refuse;
+        // The size the file has now that it is ours alone, to take a failed block back.
+        // A file another writer gave up and removed while we waited is opened again.
+        if (::fstat(f.fd, &etat) != 0)
+            return Issue::Refuse;
+        if (etat.st_nlink == 0)
             continue;
-        if (errno != ENOENT)
-            return Issue::Refuse;
-        f.fd = ::openat(dossier, nom.constData(), Drapeaux | O_CREAT | O_EXCL, 0666);
-        cree = f.fd >= 0;
-        if (f.fd < 0 && errno != EEXIST && errno != EINTR)
-            return Issue::Refuse;
-        // EEXIST: someone was quicker; look at what they made.
-    }
 
-    struct stat etat {};
-    if (::fstat(f.fd, &etat) != 0 || !S_ISREG(etat.st_mode))
-        return Issue::Refuse;
-    // A file we have just made is ours whatever owner the folder gives it (a share that
-    // shows every file under one account).
-    if (etat.st_nlink != 1 || (verifierProprietaire && !cree && etat.st_uid != ::geteuid()))
-        return Issue::Pris;
-    const int drapeaux = ::fcntl(f.fd, F_GETFL);
-    if (drapeaux < 0 || ::fcntl(f.fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
-        return Issue::Refuse;
-
-    // A block that could not be written, or not brought to disk, is taken back: the file
-    // stays as it was and the exam is reported as not stored.
-    if (!Fichiers::ToutEcrire(f.fd, octets.constData(), octets.size()) || Fichiers::Synchroniser(f.fd) != 0) {
-        if (::ftruncate(f.fd, etat.st_size) == 0)
-            Fichiers::Synchroniser(f.fd);
+        // A block that could not be written, or not brought to disk, is taken back: the file
+        // stays as it was and the exam is reported as not stored.
+        if (!Fichiers::ToutEcrire(f.fd, octets.constData(), octets.size()) || Fichiers::Synchroniser(f.fd) != 0) {
+            if (::ftruncate(f.fd, etat.st_size) == 0)
+                Fichiers::Synchroniser(f.fd);
+            if (cree && etat.st_size == 0)
+                ::unlinkat(dossier, nom.constData(), 0);
+            return Issue::Refuse;
+        }
+        // A new file is only durable once its folder entry is on disk too.
         if (cree)
-            ::unlinkat(dossier, nom.constData(), 0);
-        return Issue::Refuse;
+            Fichiers::Synchroniser(dossier);
+        return Issue::Ecrit;
     }
-    // A new file is only durable once its folder entry is on disk too.
-    if (cree)
-        Fichiers::Synchroniser(dossier);
-    return Issue::Ecrit;
+    return Issue::Refuse;
 }
 
 // `texte` cut on a whole character so that it holds at most `octets` bytes of UTF-8.

@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "Images.h"
 #include "Ini.h"
+#include "ParametresSalle.h"
 #include "basMiseAJour.h"
 #include "basVerificationMAJ.h"
 #include "basZUPresentation.h"
@@ -113,6 +114,13 @@ void FInfosWeb::Form_Load()
 {
     PreparerFenetre(this);
     gModeMAJ = LireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"));
+    // Set for the whole lab: shown, not changeable here.
+    const QString salle = ParametresSalle::LireSysteme(QString::fromUtf16(ParametresSalle::CleMiseAJour));
+    if (!salle.isEmpty()) {
+        gModeMAJ = salle;
+        CheckMAJ->setEnabled(false);
+        CheckMAJ->setToolTip(QStringLiteral("Réglé pour toute la salle par l'administrateur"));
+    }
     // Ticking the box here runs CheckMAJ_Click, which writes the mode back in lower case.
     if (gModeMAJ.toLower() == QLatin1String("auto"))
         CheckMAJ->setChecked(true);
@@ -124,6 +132,8 @@ void FInfosWeb::Form_Load()
 
 void FInfosWeb::CheckMAJ_Click()
 {
+    if (!CheckMAJ->isEnabled())
+        return;
     EcrireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"),
               CheckMAJ->isChecked() ? QStringLiteral("auto") : QStringLiteral("manuel"));
 }

@@ -47,6 +47,8 @@ void Preparer()
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
     Dossiers::DefinirDossierDonnees(DossierDonnees());
+    // No lab settings of the machine's own reach a test.
+    Dossiers::DefinirDossiersSysteme({});
     Programme::DefinirFin([] { ++gFins; });
     Modules::DefinirDossier(QStringLiteral(ADRELO_DOSSIER_MODULES));
     QApplication::setQuitOnLastWindowClosed(false);

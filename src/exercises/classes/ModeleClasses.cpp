@@ -2,6 +2,7 @@
 #include "Compteurs.h"
 #include "Dossiers.h"
 #include "Globales.h"
+#include "ParametresSalle.h"
 #include "basIPv4code.h"
 #include "basZUNombre.h"
 #include "basZUWeb.h"
@@ -193,10 +194,14 @@ ModeleClasses::FinDevoir ModeleClasses::Enregistrer(const QString& message)
     FinDevoir fin;
     fin.message = message;
     fin.fichier = FichierResultat();
-    // A missing result folder is created: an exam must not be lost for want of it.
-    const QString dossier = Dossiers::DossierResultats();
-    QDir().mkpath(dossier);
-    const QString ecrit = EcrireResultat(dossier, NomDeFichier(gCandidat), SuffixeResultat(), JournalExercices);
+    // A missing result folder is created: an exam must not be lost for want of it. Not the
+    // lab's: a share that is not mounted must not become a local folder under its mount
+    // point.
+    const ParametresSalle::DossierDevoirs dossier = ParametresSalle::DossierResultats();
+    if (dossier.genre == GenreDossier::Ordinaire)
+        QDir().mkpath(dossier.chemin);
+    const QString ecrit
+        = EcrireResultat(dossier.chemin, NomDeFichier(gCandidat), SuffixeResultat(), JournalExercices, dossier.genre);
     fin.enregistre = !ecrit.isEmpty();
     if (fin.enregistre && ecrit != fin.fichier) {
         // The usual name was someone else's: the teacher has to be told where to look.
@@ -214,7 +219,7 @@ QString ModeleClasses::SuffixeResultat() const
 
 QString ModeleClasses::FichierResultat() const
 {
-    return Dossiers::Joindre(Dossiers::DossierResultats(), NomDeFichier(gCandidat) + SuffixeResultat());
+    return Dossiers::Joindre(ParametresSalle::DossierResultats().chemin, NomDeFichier(gCandidat) + SuffixeResultat());
 }
 
 QString ModeleClasses::NomDeFichier(const QString& candidat)

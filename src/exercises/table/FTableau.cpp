@@ -4,6 +4,7 @@
 #include "FPrincipal.h"
 #include "FRapport.h"
 #include "Globales.h"
+#include "ParametresSalle.h"
 #include "basZUPresentation.h"
 
 #include <QApplication>
@@ -323,9 +324,12 @@ void FTableau::Form_Load()
     m_modele.Ouvrir();
     AfficherCellules();
     LMessage->setText(kMessageAccueil);
+    // A lab may keep the teacher's buttons off the learners' screens.
+    const bool enseignant = ParametresSalle::BoutonsEnseignant();
     for (QWidget* w : {static_cast<QWidget*>(BClasse), static_cast<QWidget*>(BNbBitSR), static_cast<QWidget*>(BRangSR),
-                       static_cast<QWidget*>(BRangNoeud), static_cast<QWidget*>(Bzu), static_cast<QWidget*>(BImprimer)})
-        w->show();
+                       static_cast<QWidget*>(BRangNoeud), static_cast<QWidget*>(Bzu)})
+        w->setVisible(enseignant);
+    BImprimer->show();
     for (QWidget* w : {static_cast<QWidget*>(BFini), static_cast<QWidget*>(BCorriger), static_cast<QWidget*>(LCopie),
                        static_cast<QWidget*>(LSolution)})
         w->hide();
