@@ -1,34 +1,23 @@
 #include "FProgression.h"
 
 #include "Controles.h"
+#include "GraphiqueProgression.h"
+#include "Modules.h"
 #include "Progression.h"
 #include "SuiviProgression.h"
 #include "basZUPresentation.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 QString TexteNombre(int n)
 {
     return n == 1 ? QStringLiteral("1 exercice corrigé") : QStringLiteral("%1 exercices corrigés").arg(n);
-}
-
-// A day's point sits at noon, so that the day's label stands under it.
-qint64 Abscisse(const QDate& jour)
-{
-    return QDateTime(jour, QTime(12, 0)).toMSecsSinceEpoch();
 }
 
 } // namespace
@@ -71,11 +60,18 @@ void FProgression::ConstruireDetail()
     LNombre->setAccessibleName(QStringLiteral("Nombre d'exercices corrigés"));
     pile->addWidget(LNombre);
 
-    GraphiqueTaux = new QChartView(FDetail);
+    m_graphique = Modules::Interface<GraphiqueProgression>(QStringLiteral("adrelo_graphique"));
+    if (m_graphique) {
+        GraphiqueTaux = m_graphique->CreerVue(FDetail);
+        GraphiqueTaux->setMinimumSize(480, 280);
+    } else {
+        auto* absent = new QLabel(QStringLiteral("Le graphique n'est pas disponible (module adrelo_graphique introuvable)."),
+                                  FDetail);
+        absent->setWordWrap(true);
+        GraphiqueTaux = absent;
+    }
     GraphiqueTaux->setObjectName(QStringLiteral("GraphiqueTaux"));
     GraphiqueTaux->setAccessibleName(QStringLiteral("Taux d'erreurs par jour"));
-    GraphiqueTaux->setRenderHint(QPainter::Antialiasing);
-    GraphiqueTaux->setMinimumSize(480, 280);
     pile->addWidget(GraphiqueTaux, 1);
 
     LChamps = new QLabel(FDetail);
@@ -136,46 +132,13 @@ void FProgression::MontrerGenre()
 void FProgression::TracerTaux(GenreExercice genre)
 {
     const QList<StatistiquesProgression::Jour> jours = m_stats->TauxParJour(genre);
-    auto* graphique = new QChart;
+    QStringList valeurs;
+    for (const StatistiquesProgression::Jour& jour : jours)
+        valeurs << QStringLiteral("%1 : %2 %").arg(jour.date.toString(QStringLiteral("dd/MM/yyyy"))).arg(qRound(jour.taux));
+    GraphiqueTaux->setAccessibleDescription(valeurs.join(QStringLiteral(" ; ")));
+    if (!m_graphique)
+        return;
     // The chart follows the palette: a dark desktop gets dark axes and a light line.
     const bool sombre = palette().color(QPalette::Window).lightness() < 128;
-    graphique->setTheme(sombre ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    graphique->setTitle(QStringLiteral("Taux d'erreurs par jour : %1").arg(NomGenre(genre)));
-    graphique->legend()->hide();
-
-    auto* serie = new QLineSeries(graphique);
-    serie->setName(QStringLiteral("Erreurs (%)"));
-    serie->setPointsVisible(true);
-    QStringList valeurs;
-    for (const StatistiquesProgression::Jour& jour : jours) {
-        serie->append(Abscisse(jour.date), jour.taux);
-        valeurs << QStringLiteral("%1 : %2 %").arg(jour.date.toString(QStringLiteral("dd/MM/yyyy"))).arg(qRound(jour.taux));
-    }
-    graphique->addSeries(serie);
-
-    auto* axeJours = new QDateTimeAxis(graphique);
-    axeJours->setFormat(QStringLiteral("dd/MM"));
-    axeJours->setTitleText(QStringLiteral("Jour"));
-    if (!jours.isEmpty()) {
-        // A day on each side, and ticks that fall on whole days, at most eight of them.
-        const QDate debut = jours.first().date.addDays(-1);
-        const qint64 etendue = debut.daysTo(jours.last().date.addDays(1));
-        const qint64 pas = (etendue + 6) / 7;
-        const qint64 intervalles = (etendue + pas - 1) / pas;
-        axeJours->setRange(QDateTime(debut, QTime(12, 0)), QDateTime(debut.addDays(intervalles * pas), QTime(12, 0)));
-        axeJours->setTickCount(int(intervalles) + 1);
-    }
-    auto* axeTaux = new QValueAxis(graphique);
-    axeTaux->setRange(0, 100);
-    axeTaux->setLabelFormat(QStringLiteral("%d %%"));
-    axeTaux->setTitleText(QStringLiteral("Erreurs"));
-    graphique->addAxis(axeJours, Qt::AlignBottom);
-    graphique->addAxis(axeTaux, Qt::AlignLeft);
-    serie->attachAxis(axeJours);
-    serie->attachAxis(axeTaux);
-
-    QChart* ancien = GraphiqueTaux->chart();
-    GraphiqueTaux->setChart(graphique);
-    delete ancien;
-    GraphiqueTaux->setAccessibleDescription(valeurs.join(QStringLiteral(" ; ")));
+    m_graphique->Tracer(GraphiqueTaux, QStringLiteral("Taux d'erreurs par jour : %1").arg(NomGenre(genre)), jours, sombre);
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QChartView;
+class GraphiqueProgression;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -26,7 +26,8 @@ public:
     QWidget* FDetail = nullptr;
     QComboBox* CboGenre = nullptr;
     QLabel* LNombre = nullptr;
-    QChartView* GraphiqueTaux = nullptr;
+    // The chart view of the chart plugin; a label that says so when the plugin is missing.
+    QWidget* GraphiqueTaux = nullptr;
     QLabel* LChamps = nullptr;
     QPushButton* BFermer = nullptr;
 
@@ -41,4 +42,5 @@ private:
     void TracerTaux(GenreExercice genre);
 
     std::optional<StatistiquesProgression> m_stats;
+    GraphiqueProgression* m_graphique = nullptr;
 };

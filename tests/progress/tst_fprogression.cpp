@@ -99,7 +99,9 @@ private slots:
 
         // One point a day: 3 wrong fields of 6 on the 6th, none on the 8th.
         QVERIFY(f->GraphiqueTaux->isVisible());
-        const auto series = f->GraphiqueTaux->chart()->series();
+        auto* vue = qobject_cast<QChartView*>(f->GraphiqueTaux);
+        QVERIFY2(vue, "the chart plugin was not loaded");
+        const auto series = vue->chart()->series();
         QCOMPARE(series.size(), 1);
         const QList<QPointF> points = qobject_cast<QLineSeries*>(series[0])->points();
         QCOMPARE(points.size(), 2);
