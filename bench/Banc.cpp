@@ -33,11 +33,12 @@ void Preparer(const QString& dossier)
         racine = temporaire->path();
     }
     QDir d(racine);
-    for (const char* sous : {"programme", "configuration", "resultats"})
+    for (const char* sous : {"programme", "configuration", "resultats", "donnees"})
         d.mkpath(QLatin1String(sous));
     Dossiers::DefinirDossierProgramme(d.filePath(QStringLiteral("programme")));
     Dossiers::DefinirDossierConfiguration(d.filePath(QStringLiteral("configuration")));
     Dossiers::DefinirDossierResultats(d.filePath(QStringLiteral("resultats")));
+    Dossiers::DefinirDossierDonnees(d.filePath(QStringLiteral("donnees")));
     Programme::DefinirVerificationMiseAJour([](const QString&) {});
     Programme::DefinirFin([] {});
 }

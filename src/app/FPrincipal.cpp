@@ -59,6 +59,9 @@ void FPrincipal::ConstruireMenus()
     QAction* bilan = fichier->addAction(QStringLiteral("&Bilan des devoirs…"));
     bilan->setObjectName(QStringLiteral("MNUBilan"));
     connect(bilan, &QAction::triggered, this, &FPrincipal::MNUBilan_Click);
+    QAction* progression = fichier->addAction(QStringLiteral("Ma &progression"));
+    progression->setObjectName(QStringLiteral("MNU_Progression"));
+    connect(progression, &QAction::triggered, this, &FPrincipal::MNU_Progression_Click);
     QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("MNU_FicQuitter"));
     connect(quitter, &QAction::triggered, this, &FPrincipal::BFin_Click);
@@ -348,6 +351,12 @@ void FPrincipal::BCalcul_Click()
 void FPrincipal::BAbout_Click()
 {
     if (Fenetre* f = Fenetres::Charger(QStringLiteral("FAbout")))
+        f->Afficher();
+}
+
+void FPrincipal::MNU_Progression_Click()
+{
+    if (Fenetre* f = Fenetres::Charger(QStringLiteral("FProgression")))
         f->Afficher();
 }
 

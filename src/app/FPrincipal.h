@@ -33,6 +33,7 @@ public:
     void MNUWeb_Click();
     // Asks for a folder of exam results and opens their summary.
     void MNUBilan_Click();
+    void MNU_Progression_Click();
     void MNU_Help_Click();
     // The program's own help, at the main window's page.
     void MNUAide_Click();

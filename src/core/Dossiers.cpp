@@ -17,6 +17,7 @@ namespace {
 QString gDossierProgramme;
 QString gDossierConfiguration;
 QString gDossierResultats;
+QString gDossierDonnees;
 std::optional<QStringList> gDossiersSysteme;
 
 QString AvecSeparateur(QString dossier)
@@ -63,6 +64,14 @@ bool PlaceLibreOuPersonnelle(const QString& fichier)
         return errno == ENOENT;
     return S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid();
 }
+
+// The folder a test chose, else the user's own of that kind; created when missing.
+QString DossierPersonnelCree(const QString& choisi, QStandardPaths::StandardLocation genre)
+{
+    const QString dossier = choisi.isEmpty() ? QStandardPaths::writableLocation(genre) : choisi;
+    QDir().mkpath(dossier);
+    return dossier;
+}
 } // namespace
 
 namespace Dossiers {
@@ -85,11 +94,12 @@ QString FichierParametres()
 
 QString DossierConfiguration()
 {
-    QString config = gDossierConfiguration;
-    if (config.isEmpty())
-        config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
+    return DossierPersonnelCree(gDossierConfiguration, QStandardPaths::AppConfigLocation);
+}
+
+QString DossierDonnees()
+{
+    return DossierPersonnelCree(gDossierDonnees, QStandardPaths::AppDataLocation);
 }
 
 QString DossierResultats()
@@ -139,6 +149,7 @@ QString Joindre(const QString& dossier, const QString& nom)
 void DefinirDossierProgramme(const QString& dossier) { gDossierProgramme = dossier; }
 void DefinirDossierConfiguration(const QString& dossier) { gDossierConfiguration = dossier; }
 void DefinirDossierResultats(const QString& dossier) { gDossierResultats = dossier; }
+void DefinirDossierDonnees(const QString& dossier) { gDossierDonnees = dossier; }
 void DefinirDossiersSysteme(const QStringList& dossiers) { gDossiersSysteme = dossiers; }
 void ReprendreDossiersSysteme() { gDossiersSysteme.reset(); }
 

@@ -20,6 +20,9 @@ QString FichierParametres();
 QString DossierResultats();
 // The per-user configuration folder (created when missing).
 QString DossierConfiguration();
+// The per-user data folder, where the learner's progress is kept (created when missing;
+// it may still be unwritable).
+QString DossierDonnees();
 // The system-wide configuration folders, most important first: those of XDG_CONFIG_DIRS,
 // /etc/xdg by default (the user's own configuration folder is not among them).
 QStringList DossiersSysteme();
@@ -37,6 +40,7 @@ QString Joindre(const QString& dossier, const QString& nom);
 void DefinirDossierProgramme(const QString& dossier);
 void DefinirDossierConfiguration(const QString& dossier);
 void DefinirDossierResultats(const QString& dossier);
+void DefinirDossierDonnees(const QString& dossier);
 // Replaces the system configuration folders (an empty list: none); Reprendre... restores
 // the platform's.
 void DefinirDossiersSysteme(const QStringList& dossiers);

@@ -25,5 +25,5 @@ public:
 
 } // namespace Graphique
 
-#define ADRELO_GRAPHIQUE_IID "fr.adrelo.Adrelo.Graphique/1"
-Q_DECLARE_INTERFACE(Graphique::Barres, ADRELO_GRAPHIQUE_IID)
+#define ADRELO_BARRES_IID "fr.adrelo.Adrelo.Graphique.Barres/1"
+Q_DECLARE_INTERFACE(Graphique::Barres, ADRELO_BARRES_IID)

@@ -156,6 +156,7 @@ private slots:
         QTest::newRow("calculatrice") << "BCalcul" << "FCalculatrice";
         QTest::newRow("à propos") << "BAbout" << "FAbout";
         QTest::newRow("web") << "web" << "FInfosWeb";
+        QTest::newRow("ma progression") << "progression" << "FProgression";
         QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
         QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
         QTest::newRow("message") << "message" << "FMessage";

@@ -236,6 +236,7 @@ private slots:
             {"calculatrice", "BCalcul", "FCalculatrice", false},
             {"à propos", "BAbout", "FAbout", false},
             {"web", "web", "FInfosWeb", false},
+            {"ma progression", "progression", "FProgression", false},
             {"jeu de cartes", "cartes", "FEgg", false},
             {"bilan des devoirs", "bilan", "FBilan", false},
             {"message", "message", "FMessage", false},

@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("rapport") << "FRapport" << "" << QStringList {"BRetour"};
         QTest::newRow("web") << "FInfosWeb" << "Label3" << QStringList {"BWeb"};
         QTest::newRow("à propos") << "FAbout" << "" << QStringList {"bok"};
+        QTest::newRow("ma progression") << "FProgression" << "" << QStringList {"BFermer"};
         QTest::newRow("jeu de cartes en cours") << "cartes" << "" << QStringList();
         QTest::newRow("jeu de cartes fini") << "cartes fini" << "" << QStringList {"BFin"};
     }
@@ -144,7 +145,7 @@ private slots:
         QTest::addColumn<QString>("fenetre");
         for (const char* nom : {"FLanceur", "principale", "FAuRevoir", "FMessage", "FAvertissement", "FClasses",
                                 "FSousReseau", "FSurReseau", "FTableau", "FCalculatrice", "FRapport", "FInfosWeb",
-                                "FAbout", "FEgg"})
+                                "FAbout", "FEgg", "FProgression"})
             QTest::newRow(nom) << QString::fromLatin1(nom);
     }
 

@@ -131,6 +131,7 @@ private slots:
             {"calculatrice", "BCalcul", "FCalculatrice", principale},
             {"à propos", "BAbout", "FAbout", principale},
             {"web", "web", "FInfosWeb", principale},
+            {"ma progression", "progression", "FProgression", principale},
             {"jeu de cartes", "cartes", "FEgg", principale},
             {"bilan des devoirs", "bilan", "FBilan", principale},
             {"message", "message", "FMessage", principale},

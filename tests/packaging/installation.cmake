@@ -9,11 +9,9 @@ execute_process(COMMAND ${VERIFIER} ${RACINE} /usr RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "installed tree rejected")
 endif()
-# The executable finds its network plugin at the place it was built to look at.
-if(NOT EXISTS ${RACINE}/usr/bin/${MODULES_RELATIF}/adrelo_reseau.so)
-  message(FATAL_ERROR "no plugin at bin/${MODULES_RELATIF}/adrelo_reseau.so")
-endif()
-# And the summary window its chart plugin.
-if(NOT EXISTS ${RACINE}/usr/bin/${MODULES_RELATIF}/adrelo_graphique.so)
-  message(FATAL_ERROR "no plugin at bin/${MODULES_RELATIF}/adrelo_graphique.so")
-endif()
+# The executable finds its plugins (network, chart) at the place it was built to look at.
+foreach(module adrelo_reseau adrelo_graphique)
+  if(NOT EXISTS ${RACINE}/usr/bin/${MODULES_RELATIF}/${module}.so)
+    message(FATAL_ERROR "no plugin at bin/${MODULES_RELATIF}/${module}.so")
+  endif()
+endforeach()

@@ -40,11 +40,13 @@ void Preparer()
         racine.mkpath(QStringLiteral("programme"));
         racine.mkpath(QStringLiteral("configuration"));
         racine.mkpath(QStringLiteral("resultats"));
+        racine.mkpath(QStringLiteral("donnees"));
     }
     Identite::InitialiserIdentite();
     Dossiers::DefinirDossierProgramme(DossierProgramme());
     Dossiers::DefinirDossierConfiguration(DossierConfiguration());
     Dossiers::DefinirDossierResultats(DossierResultats());
+    Dossiers::DefinirDossierDonnees(DossierDonnees());
     // No lab settings of the machine's own reach a test.
     Dossiers::DefinirDossiersSysteme({});
     Programme::DefinirFin([] { ++gFins; });
@@ -55,6 +57,7 @@ void Preparer()
 QString DossierProgramme() { return gRacine->filePath(QStringLiteral("programme")); }
 QString DossierConfiguration() { return gRacine->filePath(QStringLiteral("configuration")); }
 QString DossierResultats() { return gRacine->filePath(QStringLiteral("resultats")); }
+QString DossierDonnees() { return gRacine->filePath(QStringLiteral("donnees")); }
 
 int FinsDemandees()
 {

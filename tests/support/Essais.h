@@ -16,11 +16,12 @@ namespace Essais {
 
 // Prepares the seams once for the test process (call from initTestCase).
 void Preparer();
-// The scratch folder that stands for the program's folder, the configuration folder
-// and the result folder (three sub-folders of it).
+// The scratch folder that stands for the program's folder, the configuration folder,
+// the result folder and the data folder (four sub-folders of it).
 QString DossierProgramme();
 QString DossierConfiguration();
 QString DossierResultats();
+QString DossierDonnees();
 
 // How many times the program asked to end since the last call.
 int FinsDemandees();

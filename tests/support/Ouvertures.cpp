@@ -53,6 +53,8 @@ void Ouvrir(const QString& ouverture)
             Cliquer(exercice, bouton);
     } else if (ouverture == QLatin1String("web")) {
         Principale()->MNUWeb_Click();
+    } else if (ouverture == QLatin1String("progression")) {
+        Principale()->MNU_Progression_Click();
     } else if (ouverture == QLatin1String("cartes")) {
         Principale();
         Fenetres::Charger(QStringLiteral("FEgg"))->Afficher();

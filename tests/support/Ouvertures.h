@@ -19,7 +19,7 @@ FPrincipal* Principale();
 void Cliquer(QWidget* f, const char* nom);
 // Opens a window by one of these ways: "demarrage" (the splash), "principale",
 // "OptMode_<n>" (training on exercise n), "devoir" or "devoir-proposition" (the decoding
-// or proposing exam: the caller's Dialogues::Scenario gives the name), "web", "cartes" (the card game), "bilan" (the summary of the result folder), "message", "aide" (the help, from the main window's
+// or proposing exam: the caller's Dialogues::Scenario gives the name), "web", "progression" (Ma progression), "cartes" (the card game), "bilan" (the summary of the result folder), "message", "aide" (the help, from the main window's
 // menu), "explication" (the steps of a corrected supernet exercise), or the
 // name of a button of the main window ("BFin", "BCalcul", "BAbout").
 void Ouvrir(const QString& ouverture);
