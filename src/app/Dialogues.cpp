@@ -1,4 +1,5 @@
 #include "Dialogues.h"
+#include "Controles.h"
 #include "FMessage.h"
 #include "Globales.h"
 
@@ -89,6 +90,8 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
     // session ending); it then goes with its window and exec() returns.
     QPointer<QMessageBox> boite = new QMessageBox(IconeQt(icone), TitreOuApplication(titre), QString(),
                                                   QMessageBox::NoButton, QApplication::activeWindow());
+    boite->setObjectName(QStringLiteral("MsgBox"));
+    Controles::DonnerRole(boite, QAccessible::AlertMessage);
     boite->setTextFormat(Qt::PlainText);
     boite->setText(texte);
     if (!informations.isEmpty())

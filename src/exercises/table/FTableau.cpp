@@ -260,6 +260,7 @@ void FTableau::Disposer()
 {
     // Headings above the two columns of cells; the row keeps its height while they are hidden.
     auto* entete = new QWidget(this);
+    Controles::DonnerRole(entete, QAccessible::Grouping, QStringLiteral("Titres des colonnes"));
     entete->setFixedHeight(LCopie->sizeHint().height() + 4);
     auto* titres = new QHBoxLayout(entete);
     titres->setContentsMargins(kMargeCadre + 1, 0, kMargeCadre, 0);
@@ -287,7 +288,11 @@ void FTableau::Disposer()
     }
     tableau->addWidget(LMessage);
 
-    auto* boutons = new QVBoxLayout;
+    // The buttons are read after the whole table, as one group beside it.
+    auto* commandes = new QWidget(this);
+    Controles::DonnerRole(commandes, QAccessible::Grouping, QStringLiteral("Commandes du tableau"));
+    auto* boutons = new QVBoxLayout(commandes);
+    boutons->setContentsMargins(0, 0, 0, 0);
     boutons->addWidget(Bcommencer);
     boutons->addWidget(BFini);
     boutons->addWidget(BCorriger);
@@ -303,7 +308,7 @@ void FTableau::Disposer()
     fenetre->setContentsMargins(6, 6, 6, 6);
     fenetre->setSpacing(6);
     fenetre->addLayout(tableau, 1);
-    fenetre->addLayout(boutons);
+    fenetre->addWidget(commandes);
 
     QWidget* precedent = nullptr;
     for (int i = 1; i <= Tableau::NbZones; ++i) {
