@@ -335,6 +335,8 @@ void FTableau::Form_Load()
                        static_cast<QWidget*>(LSolution)})
         w->hide();
     DefinirBoutonParDefaut(Bcommencer);
+    // The keyboard starts on the step's button, not in a cell that would ask for an answer.
+    Bcommencer->setFocus();
     adjustSize();
     CentrerFenetre(this);
 }
@@ -386,6 +388,13 @@ void FTableau::Bcommencer_Click()
     if (!moi)
         return;
     AfficherCellules();
+    // The answer starts in the first cell to fill.
+    for (int i = 1; i <= Tableau::NbZones; ++i) {
+        if (LRep[i]->isEnabled()) {
+            LRep[i]->setFocus();
+            break;
+        }
+    }
 }
 
 void FTableau::GenererTableau()
@@ -469,6 +478,7 @@ void FTableau::BFini_Click()
 {
     BCorriger->show();
     DefinirBoutonParDefaut(BCorriger);
+    BCorriger->setFocus();
     BFini->hide();
     LMessage->setText(QStringLiteral("Pour voir la solution, cliquer sur le bouton 'Corriger'"));
 }
@@ -493,6 +503,7 @@ void FTableau::BCorriger_Click()
     BCorriger->hide();
     Bcommencer->show();
     DefinirBoutonParDefaut(Bcommencer);
+    Bcommencer->setFocus();
     emit Corrige(m_modele.ResultatCorrection());
 }
 
