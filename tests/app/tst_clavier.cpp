@@ -82,6 +82,12 @@ bool TabJusqua(const char* nom)
     return false;
 }
 
+// Whether the keyboard's keys reach `fenetre` yet.
+bool Clavier(const QWidget* fenetre)
+{
+    return QApplication::focusWidget() && QApplication::focusWidget()->window() == fenetre;
+}
+
 QWidget* Active()
 {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
@@ -136,10 +142,12 @@ private slots:
         QFETCH(Touches, reponse);
         // The warning before the subnets is a modal window of ours: Enter closes it.
         QTimer avertissement;
-        connect(&avertissement, &QTimer::timeout, this, [] {
+        connect(&avertissement, &QTimer::timeout, this, [&avertissement] {
             QWidget* m = QApplication::activeModalWidget();
-            if (m && m->objectName() == QLatin1String("FAvertissement"))
+            if (m && m->objectName() == QLatin1String("FAvertissement") && Clavier(m)) {
+                avertissement.stop();
                 Touche(Qt::Key_Return);
+            }
         });
         avertissement.start(20);
         Dialogues::Scenario scenario;
@@ -223,7 +231,7 @@ private slots:
         QTimer rapport;
         connect(&rapport, &QTimer::timeout, this, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || m->objectName() != QLatin1String("FRapport") || rapportVu)
+            if (!m || m->objectName() != QLatin1String("FRapport") || !Clavier(m) || rapportVu)
                 return;
             rapportVu = true;
             scenario.Saisir(QStringLiteral("Bien"));
