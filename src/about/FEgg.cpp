@@ -1,4 +1,5 @@
 #include "FEgg.h"
+#include "Controles.h"
 #include "Contacts.h"
 #include "EtiquetteCliquable.h"
 #include "Globales.h"
@@ -71,6 +72,7 @@ void FEgg::ConstruireJeu()
 {
     Piste = new QWidget(this);
     Piste->setObjectName(QStringLiteral("Piste"));
+    Controles::DonnerRole(Piste, QAccessible::Canvas, QStringLiteral("Tapis de jeu"));
     Piste->setProperty("canevas", true);
     Piste->setFixedSize(PartieCartes::EnPixels(LargeurJeu), PartieCartes::EnPixels(HauteurJeu));
     const QSize taille(PartieCartes::EnPixels(PartieCartes::Largeur), PartieCartes::EnPixels(PartieCartes::Hauteur));

@@ -1,5 +1,6 @@
 #include "Controles.h"
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QVariant>
 
@@ -151,6 +152,93 @@ void GarderLisibleDesactive(QWidget* controle)
 
 namespace {
 constexpr char ProprieteQuoi[] = "adreloQuoi";
+constexpr char ProprieteVivante[] = "adreloValeurVivante";
+
+// What assistive technology reads of a ValeurVivante label: a fixed name, and the shown
+// value as the label's value and as a text that cannot be edited or selected.
+class AccessibleValeurVivante : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleValeurVivante(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Valeur();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int debut, int fin) const override { return Valeur().mid(debut, fin - debut); }
+    int characterCount() const override { return static_cast<int>(Valeur().size()); }
+    void selection(int, int* debut, int* fin) const override { *debut = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* debut, int* fin) const override
+    {
+        *debut = 0;
+        *fin = characterCount();
+        return QString();
+    }
+
+private:
+    QString Valeur() const { return static_cast<QLabel*>(widget())->text().trimmed(); }
+};
+
+constexpr char ProprieteRole[] = "adreloRole";
+
+QAccessibleInterface* Fabrique(const QString&, QObject* objet)
+{
+    if (!objet || !objet->isWidgetType())
+        return nullptr;
+    auto* label = qobject_cast<QLabel*>(objet);
+    if (label && label->property(ProprieteVivante).toBool())
+        return new AccessibleValeurVivante(label);
+    const QVariant role = objet->property(ProprieteRole);
+    if (role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), static_cast<QAccessible::Role>(role.toInt()));
+    return nullptr;
+}
+
+void InstallerFabrique()
+{
+    static const bool installee = [] {
+        QAccessible::installFactory(Fabrique);
+        return true;
+    }();
+    Q_UNUSED(installee)
+}
+} // namespace
+
+void Controles::ValeurVivante(QLabel* label, const QString& quoi)
+{
+    InstallerFabrique();
+    label->setProperty(ProprieteVivante, true);
+    label->setAccessibleName(quoi);
+}
+
+void Controles::DonnerRole(QWidget* controle, QAccessible::Role role, const QString& nom)
+{
+    InstallerFabrique();
+    controle->setProperty(ProprieteRole, static_cast<int>(role));
+    if (!nom.isEmpty())
+        controle->setAccessibleName(nom);
 }
 
 QString Controles::Quoi(const QWidget* controle)
@@ -161,7 +249,7 @@ QString Controles::Quoi(const QWidget* controle)
 
 void Controles::DireValeur(QLabel* label)
 {
-    if (label->buddy() || !label->pixmap().isNull())
+    if (label->buddy() || !label->pixmap().isNull() || label->property(ProprieteVivante).toBool())
         return;
     QVariant quoi = label->property(ProprieteQuoi);
     if (!quoi.isValid()) {

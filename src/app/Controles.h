@@ -2,6 +2,7 @@
 // Building controls the way every window names them: the object name is the control's own
 // name (tests find it by that), and screen readers get a French name.
 
+#include <QAccessible>
 #include <QPalette>
 #include <QString>
 
@@ -46,6 +47,15 @@ QString Quoi(const QWidget* controle);
 void DireValeur(QLabel* label);
 // The same for every label of `fenetre`.
 void DireValeurs(QWidget* fenetre);
+// A label whose value moves on its own (a clock): its accessible name stays `quoi`, and the
+// value it shows is its accessible value and text, so that assistive technology reads it
+// with its name without being told of a new name at each change. DireValeur leaves it alone.
+// Call before anything asks for the label's accessible interface.
+void ValeurVivante(QLabel* label, const QString& quoi);
+// What `controle` is for assistive technology, where Qt's own guess says too little: a
+// message window is an alert (read out whole when it shows), a frame that gathers controls
+// a named group. Call before anything asks for the control's accessible interface.
+void DonnerRole(QWidget* controle, QAccessible::Role role, const QString& nom = QString());
 // How far apart two colours stand for the eye: the ratio of their relative luminances
 // (each plus 0.05), from 1 (the same) to 21 (black and white).
 double Contraste(const QColor& a, const QColor& b);

@@ -1,5 +1,7 @@
 #include "Dialogues.h"
+#include "Controles.h"
 #include "FMessage.h"
+#include "Fenetre.h"
 #include "Globales.h"
 
 #include <QAbstractButton>
@@ -88,8 +90,11 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
     }
     // On the heap: the window it belongs to may be closed, and deleted, while it shows (the
     // session ending); it then goes with its window and exec() returns.
+    const QPointer<QWidget> appelante = QApplication::activeWindow();
     QPointer<QMessageBox> boite = new QMessageBox(IconeQt(icone), TitreOuApplication(titre), QString(),
-                                                  QMessageBox::NoButton, QApplication::activeWindow());
+                                                  QMessageBox::NoButton, appelante);
+    boite->setObjectName(QStringLiteral("MsgBox"));
+    Controles::DonnerRole(boite, QAccessible::AlertMessage);
     boite->setTextFormat(Qt::PlainText);
     boite->setText(texte);
     if (!informations.isEmpty())
@@ -110,6 +115,7 @@ Reponse MsgBox(const QString& texte, Boutons boutons, Icone icone, const QString
     if (auto* b = boite->button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annuler"));
     const int choix = boite->exec();
     delete boite;
+    Fenetre::RendreClavier(appelante);
     switch (choix) {
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;
@@ -133,7 +139,8 @@ QString InputBox(const QString& invite, const QString& titre, const QString& def
         return QString();
     }
     // On the heap, as the message box.
-    QPointer<QInputDialog> boite = new QInputDialog(QApplication::activeWindow());
+    const QPointer<QWidget> appelante = QApplication::activeWindow();
+    QPointer<QInputDialog> boite = new QInputDialog(appelante);
     boite->setWindowTitle(TitreOuApplication(titre));
     boite->setLabelText(invite);
     for (QLabel* etiquette : boite->findChildren<QLabel*>())
@@ -144,6 +151,7 @@ QString InputBox(const QString& invite, const QString& titre, const QString& def
     const bool accepte = boite->exec() == QDialog::Accepted;
     const QString texte = accepte && boite ? boite->textValue() : QString();
     delete boite;
+    Fenetre::RendreClavier(appelante);
     return texte;
 }
 

@@ -1,4 +1,5 @@
 #include "FAvertissement.h"
+#include "Controles.h"
 #include "Globales.h"
 #include "basZUPresentation.h"
 
@@ -9,6 +10,8 @@
 FAvertissement::FAvertissement()
 {
     setWindowTitle(QStringLiteral("Avertissements ..."));
+    // Read out whole as it shows, as a message box is.
+    Controles::DonnerRole(this, QAccessible::AlertMessage);
     auto* pile = new QVBoxLayout(this);
     QLabel** labels[] = {&Label1, &Label2, &Label3};
     int i = 1;

@@ -1,4 +1,5 @@
 #include "FMessage.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Images.h"
 #include "basZUPresentation.h"
@@ -10,6 +11,8 @@
 FMessage::FMessage()
 {
     setWindowTitle(Titre());
+    // Read out whole as it shows, as a message box is.
+    Controles::DonnerRole(this, QAccessible::AlertMessage);
     auto* grille = new QGridLayout(this);
     for (int i = 0; i <= NbIcones; ++i) {
         PictMsg[i] = new QLabel(this);

@@ -100,8 +100,8 @@ void FPrincipal::ConstruireEntete()
     QLabel* societe = label("L_Societe");
     QLabel* date = label("L_Date");
     QLabel* heure = label("L_Heure");
-    heure->setAccessibleName(QStringLiteral("Heure"));
-    date->setAccessibleName(QStringLiteral("Date du jour"));
+    // The date says what it is in its own text ("Date : 13/12/2026"): it is heard as shown.
+    Controles::ValeurVivante(heure, QStringLiteral("Heure"));
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setPixmap(Images::Image(QStringLiteral("reseau"), QSize(64, 64)));

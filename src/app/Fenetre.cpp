@@ -1,6 +1,8 @@
 #include "Fenetre.h"
 #include "FAide.h"
 
+#include <QApplication>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -107,6 +109,7 @@ void Fenetre::AfficherModal()
     if (m_dechargement)
         return;
     QPointer<Fenetre> moi(this);
+    const QPointer<QWidget> appelante = QApplication::activeWindow();
     // Shown first, then exec(): the activation code runs while showing and may already
     // close the window, and exec() would then wait for a close that has been and gone.
     setWindowModality(Qt::ApplicationModal);
@@ -117,6 +120,13 @@ void Fenetre::AfficherModal()
     exec();
     if (moi && !m_dechargement)
         setWindowModality(Qt::NonModal);
+    RendreClavier(appelante);
+}
+
+void Fenetre::RendreClavier(QWidget* appelante)
+{
+    if (appelante && appelante->isVisible() && !QApplication::activeModalWidget())
+        appelante->activateWindow();
 }
 
 void Fenetre::Lever()

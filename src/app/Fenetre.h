@@ -67,6 +67,10 @@ public:
     // Every way of closing a dialog ends here: the query-unload code decides.
     void done(int resultat) override;
 
+    // After a modal window or box: the keyboard goes back to `appelante` (the window that
+    // was active before it), even where no window manager hands it back.
+    static void RendreClavier(QWidget* appelante);
+
 signals:
     void Dechargee();
     void Cachee();

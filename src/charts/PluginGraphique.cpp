@@ -4,6 +4,8 @@
 #include "Graphique.h"
 #include "GraphiqueProgression.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -40,6 +42,36 @@ QDateTimeAxis* AxeDesJours(const QList<StatistiquesProgression::Jour>& jours, QO
     return axe;
 }
 
+// A chart is a picture that the window also gives in words (its description, a table):
+// assistive technology meets it as one chart, with no parts of its own, and Tab passes it
+// by.
+class GraphiqueAccessible : public QAccessibleWidget
+{
+public:
+    explicit GraphiqueAccessible(QWidget* vue) : QAccessibleWidget(vue, QAccessible::Chart) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* AccessibiliteGraphique(const QString&, QObject* objet)
+{
+    if (auto* vue = qobject_cast<QChartView*>(objet))
+        return new GraphiqueAccessible(vue);
+    return nullptr;
+}
+
+QChartView* NouvelleVue(QChart* graphique, QWidget* parent)
+{
+    static const bool installee = (QAccessible::installFactory(AccessibiliteGraphique), true);
+    Q_UNUSED(installee);
+    auto* vue = graphique ? new QChartView(graphique, parent) : new QChartView(parent);
+    vue->setFocusPolicy(Qt::NoFocus);
+    vue->viewport()->setFocusPolicy(Qt::NoFocus);
+    vue->setRenderHint(QPainter::Antialiasing);
+    return vue;
+}
+
 } // namespace
 
 // The plugin's root object, one for both charts.
@@ -53,9 +85,8 @@ public:
     // The summary's bar chart.
     QWidget* Creer(QWidget* parent, const QString& titre) override
     {
-        auto* vue = new QChartView(new QChart, parent);
+        QChartView* vue = NouvelleVue(new QChart, parent);
         vue->setObjectName(QStringLiteral("GErreurs"));
-        vue->setRenderHint(QPainter::Antialiasing);
         vue->chart()->legend()->hide();
         vue->chart()->setTitle(titre);
         return vue;
@@ -108,9 +139,7 @@ public:
     // The progress curve.
     QWidget* CreerVue(QWidget* parent) override
     {
-        auto* vue = new QChartView(parent);
-        vue->setRenderHint(QPainter::Antialiasing);
-        return vue;
+        return NouvelleVue(nullptr, parent);
     }
 
     void Tracer(QWidget* vue, const QString& titre, const QList<StatistiquesProgression::Jour>& jours,

@@ -178,11 +178,6 @@ void FBilan::ConstruireGraphique()
     }
     GErreurs->setAccessibleName(titre);
     GErreurs->setMinimumSize(240, 160);
-    // A chart view's surface is what takes the focus: a screen reader names it the same.
-    if (auto* vue = qobject_cast<QAbstractScrollArea*>(GErreurs)) {
-        vue->viewport()->setObjectName(QStringLiteral("GErreurs_vue"));
-        vue->viewport()->setAccessibleName(titre);
-    }
 }
 
 void FBilan::Form_Load()
@@ -315,8 +310,6 @@ void FBilan::TracerGraphique()
     const QString texte = description.isEmpty() ? QStringLiteral("Aucune erreur à montrer")
                                                 : description.join(QStringLiteral(" ; "));
     GErreurs->setAccessibleDescription(texte);
-    if (auto* vue = qobject_cast<QAbstractScrollArea*>(GErreurs))
-        vue->viewport()->setAccessibleDescription(texte);
 }
 
 void FBilan::BExporter_Click()

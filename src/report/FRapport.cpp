@@ -27,6 +27,8 @@ FRapport::FRapport()
     TRapport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TRapport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TRapport->setFont(PoliceCourier(10));
+    // Tab leaves the text for the buttons: a keyboard user is never shut in it.
+    TRapport->setTabChangesFocus(true);
 
     BCommentaire = Bouton(this, "BCommentaire", QStringLiteral("Ajout &Commentaire"),
                           QStringLiteral("Ajouter un commentaire"));

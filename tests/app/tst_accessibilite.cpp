@@ -11,16 +11,21 @@
 #include "Globales.h"
 #include "Ouvertures.h"
 #include "Programme.h"
+#include "basZUPresentation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using Ouvertures::Cliquer;
@@ -39,13 +44,23 @@ QString NomAccessible(QObject* o)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// Walks the accessible tree of `iface` and gathers the faults of the controls the user
-// reaches: no name at all, or a button's name that does not begin with its caption.
+// Walks the accessible tree of `iface` and gathers the faults of what the user meets: a
+// control without a name, a button's name that does not begin with its caption, a
+// container that says nothing of itself (a "filler" on the desktop's bus), a group without
+// a name.
 void Parcourir(QAccessibleInterface* iface, QStringList& defauts)
 {
     if (!iface || !iface->isValid())
         return;
     auto* w = qobject_cast<QWidget*>(iface->object());
+    if (w && w->isVisible() && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+        const QString nom = iface->text(QAccessible::Name);
+        const QString classe = QLatin1String(w->metaObject()->className());
+        if (iface->role() == QAccessible::Client)
+            defauts << QStringLiteral("%1 (%2) est un bouche-trou").arg(Nom(w), classe);
+        if (iface->role() == QAccessible::Grouping && nom.trimmed().isEmpty())
+            defauts << QStringLiteral("%1 (%2) : groupe sans nom").arg(Nom(w), classe);
+    }
     if (w && w->isVisible() && w->isEnabled() && !w->objectName().startsWith(QLatin1String("qt_"))) {
         const QString nom = iface->text(QAccessible::Name);
         if ((w->focusPolicy() & Qt::TabFocus) && nom.trimmed().isEmpty())
@@ -60,10 +75,67 @@ void Parcourir(QAccessibleInterface* iface, QStringList& defauts)
         Parcourir(iface->child(i), defauts);
 }
 
+// The windows that only tell something: assistive technology reads them out as alerts.
+bool EstMessage(const QWidget* fenetre)
+{
+    return qobject_cast<const QMessageBox*>(fenetre) || fenetre->objectName() == QLatin1String("FMessage")
+        || fenetre->objectName() == QLatin1String("FAvertissement");
+}
+
+// Whether `a` comes before `b` in reading order: in the innermost container that holds
+// both, the one whose branch lies wholly above the other's, or, when the two share some
+// height (two columns, or a caption and its field), the one further left. A group is read
+// whole before the one beside it.
+bool AvantALaLecture(QWidget* a, QWidget* b)
+{
+    // A control that holds another (a view and its own parts) is read first.
+    if (a->isAncestorOf(b))
+        return a != b;
+    if (b->isAncestorOf(a))
+        return false;
+    QWidget* ca = a;
+    while (ca->parentWidget() && !ca->parentWidget()->isAncestorOf(b))
+        ca = ca->parentWidget();
+    QWidget* cb = b;
+    while (cb->parentWidget() != ca->parentWidget())
+        cb = cb->parentWidget();
+    if (ca == cb)
+        return false;
+    const QRect ra = ca->geometry(), rb = cb->geometry();
+    // A pixel or two of overlap is the layout's rounding, not a shared line.
+    constexpr int jeu = 2;
+    if (ra.bottom() <= rb.top() + jeu)
+        return true;
+    if (rb.bottom() <= ra.top() + jeu)
+        return false;
+    return ra.left() < rb.left();
+}
+
+// The controls Tab reaches in `fenetre`, in the order it reaches them.
+QList<QWidget*> ChaineDeTabulation(QWidget* fenetre)
+{
+    QList<QWidget*> chaine;
+    for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain()) {
+        if (w->window() == fenetre && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !chaine.contains(w))
+            chaine << w;
+    }
+    return chaine;
+}
+
 QStringList Defauts(QWidget* fenetre)
 {
     QStringList defauts;
-    Parcourir(QAccessible::queryAccessibleInterface(fenetre), defauts);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(fenetre);
+    const QAccessible::Role attendu = EstMessage(fenetre) ? QAccessible::AlertMessage : QAccessible::Dialog;
+    if (iface->role() != attendu && (EstMessage(fenetre) || iface->role() != QAccessible::Window))
+        defauts << QStringLiteral("%1 a le rôle %2").arg(Nom(fenetre)).arg(iface->role());
+    Parcourir(iface, defauts);
+    const QList<QWidget*> chaine = ChaineDeTabulation(fenetre);
+    for (qsizetype i = 1; i < chaine.size(); ++i) {
+        if (AvantALaLecture(chaine[i], chaine[i - 1]))
+            defauts << QStringLiteral("Tab va de %1 à %2, plus haut ou plus à gauche").arg(Nom(chaine[i - 1]), Nom(chaine[i]));
+    }
     return defauts;
 }
 
@@ -122,21 +194,39 @@ private slots:
     // The walk sees what it is meant to see.
     void defautsVus()
     {
-        QWidget f;
+        QDialog f;
         auto* sansNom = new QLineEdit(&f);
         sansNom->setObjectName(QStringLiteral("SansNom"));
         auto* autreNom = new QPushButton(QStringLiteral("&Ok"), &f);
         autreNom->setObjectName(QStringLiteral("AutreNom"));
         autreNom->setAccessibleName(QStringLiteral("Fermer le message"));
         auto* bienNomme = new QPushButton(QStringLiteral("&Retour"), &f);
+        bienNomme->setObjectName(QStringLiteral("BienNomme"));
         bienNomme->setAccessibleName(QStringLiteral("retour à la fenêtre principale"));
+        // Created after "&Ok" but placed above it: Tab goes up.
         bienNomme->move(0, 40);
         autreNom->move(0, 80);
+        auto* sansTitre = new QGroupBox(&f);
+        sansTitre->setObjectName(QStringLiteral("SansTitre"));
+        sansTitre->setGeometry(0, 120, 50, 30);
+        auto* boucheTrou = new QWidget(&f);
+        boucheTrou->setObjectName(QStringLiteral("BoucheTrou"));
+        boucheTrou->setGeometry(0, 160, 50, 30);
         f.show();
-        const QString defauts = Defauts(&f).join(QLatin1Char('\n'));
-        QVERIFY2(defauts.contains(QStringLiteral("SansNom (QLineEdit) n'a pas de nom")), qPrintable(defauts));
-        QVERIFY2(defauts.contains(QStringLiteral("AutreNom « Ok » nommé « Fermer le message »")), qPrintable(defauts));
-        QCOMPARE(Defauts(&f).size(), 2);
+        const QStringList defauts = Defauts(&f);
+        const QStringList attendus{QStringLiteral("SansNom (QLineEdit) n'a pas de nom"),
+                                   QStringLiteral("AutreNom « Ok » nommé « Fermer le message »"),
+                                   QStringLiteral("SansTitre (QGroupBox) : groupe sans nom"),
+                                   QStringLiteral("BoucheTrou (QWidget) est un bouche-trou"),
+                                   QStringLiteral("Tab va de AutreNom à BienNomme, plus haut ou plus à gauche")};
+        for (const QString& a : attendus)
+            QVERIFY2(defauts.contains(a), qPrintable(defauts.join(QLatin1Char('\n'))));
+        QCOMPARE(defauts.size(), attendus.size());
+
+        // A message window that reads as an ordinary dialog.
+        QDialog message;
+        message.setObjectName(QStringLiteral("FMessage"));
+        QVERIFY(Defauts(&message).join(QLatin1Char('\n')).contains(QStringLiteral("FMessage a le rôle")));
     }
 
     // Every window: no unnamed control, and label in name.
@@ -160,6 +250,7 @@ private slots:
         QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
         QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
         QTest::newRow("message") << "message" << "FMessage";
+        QTest::newRow("boîte de message") << "MsgBox" << "MsgBox";
     }
 
     void fenetre()
@@ -172,7 +263,13 @@ private slots:
             defauts = Defauts(f);
             mesuree = true;
         });
-        Ouvrir(ouverture);
+        if (ouverture == QLatin1String("MsgBox")) {
+            Ouvertures::Principale();
+            Dialogues::MsgBox(QStringLiteral("Seuls les deux premiers items existent en mode Devoir."),
+                              Dialogues::Boutons::Ok, Dialogues::Icone::Information, QStringLiteral("Information"));
+        } else {
+            Ouvrir(ouverture);
+        }
         Fenetre* f = Fenetres::Existante(fenetre);
         if (f && f->isVisible() && !f->isModal()) {
             QCoreApplication::processEvents();
@@ -184,18 +281,38 @@ private slots:
         QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
     }
 
+    // The date is heard as shown ("Date : 13/12/2026"), once. The clock keeps its name while
+    // its time moves: assistive technology reads the time as its value and text, and is not
+    // told of a new name at each tick.
     void dateEtHeure()
     {
+        Essais::FixerHorloge(QStringLiteral("13/12/2026 10:11:12"));
         Ouvrir(QStringLiteral("principale"));
         Fenetre* f = Fenetres::Existante(QStringLiteral("FPrincipal"));
         QVERIFY(f);
-        for (const char* nom : {"L_Date", "L_Heure"}) {
-            auto* l = f->findChild<QLabel*>(QLatin1String(nom));
-            QVERIFY(l);
-            QTRY_VERIFY(!l->text().trimmed().isEmpty());
-            QTRY_VERIFY2(NomAccessible(l).contains(l->text().trimmed()), qPrintable(NomAccessible(l)));
-        }
-        QVERIFY(NomAccessible(f->findChild<QLabel*>(QStringLiteral("L_Heure"))).startsWith(QStringLiteral("Heure : ")));
+        auto* date = f->findChild<QLabel*>(QStringLiteral("L_Date"));
+        auto* heure = f->findChild<QLabel*>(QStringLiteral("L_Heure"));
+        QVERIFY(date && heure);
+        QCOMPARE(NomAccessible(date).trimmed(), QStringLiteral("Date : 13/12/2026"));
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(heure);
+        QTRY_COMPARE(iface->text(QAccessible::Value), QStringLiteral("10:11:12"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Heure"));
+        QVERIFY(iface->textInterface());
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("10:11:12"));
+
+        static QList<QAccessible::Event> evenements;
+        evenements.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            if (e->object() && e->object()->objectName() == QLatin1String("L_Heure"))
+                evenements << e->type();
+        });
+        Essais::FixerHorloge(QStringLiteral("13/12/2026 10:12:12"));
+        AfficherHeure(f);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("10:12:12"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Heure"));
+        QVERIFY2(!evenements.contains(QAccessible::NameChanged), "the clock's name changed");
     }
 
     // The calculator's rows are heard with what they are once a conversion has written them.
@@ -311,8 +428,7 @@ private:
         }
         QList<QWidget*> decrites;
         for (QWidget* w : f->findChildren<QWidget*>())
-            // The face box describes the face it shows, which may say the same.
-            if (w->accessibleDescription() == FCorrigee::DescriptionFausse && w->objectName() != QLatin1String("ImaVisage"))
+            if (w->accessibleDescription() == FCorrigee::DescriptionFausse)
                 decrites << w;
         QVERIFY2(decrites.size() <= fausses, qPrintable(annonce));
         // A rejected answer is told by a message box, without marks.

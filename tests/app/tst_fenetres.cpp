@@ -1,6 +1,7 @@
 // Every window of the program as the user's keyboard and a screen reader meet it: Enter
 // presses the window's default button (the one for the step the window is at) from a
-// field that has no use for Enter, and each window reports itself as a dialog.
+// field that has no use for Enter, and each window reports itself as a dialog (a message
+// window as an alert).
 #include "Dialogues.h"
 #include "Essais.h"
 #include "FAuRevoir.h"
@@ -143,15 +144,20 @@ private slots:
     void roleDialogue_data()
     {
         QTest::addColumn<QString>("fenetre");
-        for (const char* nom : {"FLanceur", "principale", "FAuRevoir", "FMessage", "FAvertissement", "FClasses",
-                                "FSousReseau", "FSurReseau", "FTableau", "FCalculatrice", "FRapport", "FInfosWeb",
-                                "FAbout", "FEgg", "FProgression"})
-            QTest::newRow(nom) << QString::fromLatin1(nom);
+        QTest::addColumn<int>("role");
+        for (const char* nom : {"FLanceur", "principale", "FAuRevoir", "FClasses", "FSousReseau", "FSurReseau",
+                                "FTableau", "FCalculatrice", "FRapport", "FInfosWeb", "FAbout", "FEgg",
+                                "FProgression"})
+            QTest::newRow(nom) << QString::fromLatin1(nom) << int(QAccessible::Dialog);
+        // The message windows are read out whole as they show.
+        for (const char* nom : {"FMessage", "FAvertissement"})
+            QTest::newRow(nom) << QString::fromLatin1(nom) << int(QAccessible::AlertMessage);
     }
 
     void roleDialogue()
     {
         QFETCH(QString, fenetre);
+        QFETCH(int, role);
         Fenetre* f = nullptr;
         if (fenetre == QLatin1String("FAuRevoir"))
             f = Fenetres::Charger<FAuRevoir>();
@@ -163,7 +169,7 @@ private slots:
         QVERIFY(f);
         QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(f);
         QVERIFY(interface);
-        QCOMPARE(interface->role(), QAccessible::Dialog);
+        QCOMPARE(interface->role(), QAccessible::Role(role));
     }
 };
 

@@ -278,6 +278,7 @@ void FClasses::ConstruireSolution()
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setAccessibleName(QStringLiteral("Appréciation"));
     auto* cadre = new QVBoxLayout(Frame2);
     ImaVisage = new QLabel(Frame2);
     ImaVisage->setObjectName(QStringLiteral("ImaVisage"));
@@ -527,11 +528,13 @@ void FClasses::TerminerSerie()
 void FClasses::DecrireVisage(QLabel* vue, QLabel* source, Visage visage)
 {
     Q_UNUSED(source)
-    QString description = QStringLiteral("Réponse fausse");
+    // Said of the last answer as a whole, in other words than a wrong field's "Réponse
+    // fausse": the face is not one of the fields the announcement lists.
+    QString description = QStringLiteral("Dernière réponse : fausse");
     if (visage == Visage::Gagne)
-        description = QStringLiteral("Réponse juste");
+        description = QStringLiteral("Dernière réponse : juste");
     else if (visage == Visage::Neutre)
-        description = QStringLiteral("Réponse à moitié juste");
+        description = QStringLiteral("Dernière réponse : à moitié juste");
     vue->setAccessibleDescription(description);
 }
 

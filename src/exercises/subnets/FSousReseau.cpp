@@ -1,4 +1,5 @@
 #include "FSousReseau.h"
+#include "Controles.h"
 #include "ExplicationSousReseau.h"
 #include "Compteurs.h"
 #include "Images.h"
@@ -211,6 +212,7 @@ QWidget* FSousReseau::ConstruireReponses()
     grille->addWidget(TNbSousReseau, 1, 1, Qt::AlignCenter);
 
     auto* ligneNumero = new QWidget(cadre);
+    Controles::DonnerRole(ligneNumero, QAccessible::Grouping, QStringLiteral("Sous-réseau demandé"));
     auto* enLigne = new QHBoxLayout(ligneNumero);
     enLigne->setContentsMargins(0, 0, 0, 0);
     enLigne->addWidget(etiquette(ligneNumero, "Label5", QStringLiteral("Quelle est l'adresse du sous réseau N°")));
@@ -248,6 +250,7 @@ QWidget* FSousReseau::ConstruireSolution()
     grille->addWidget(TSolNbSousReseau, 0, 1, Qt::AlignCenter);
 
     auto* ligneNumero = new QWidget(FSolution);
+    Controles::DonnerRole(ligneNumero, QAccessible::Grouping, QStringLiteral("Sous-réseau de la solution"));
     auto* enLigne = new QHBoxLayout(ligneNumero);
     enLigne->setContentsMargins(0, 0, 0, 0);
     enLigne->addWidget(etiquette(ligneNumero, "Label10", QStringLiteral("Adresse du sous réseau N°")));
@@ -291,11 +294,13 @@ QWidget* FSousReseau::ConstruireSolution()
 QWidget* FSousReseau::ConstruireColonneDroite()
 {
     auto* colonne = new QWidget(this);
+    Controles::DonnerRole(colonne, QAccessible::Grouping, QStringLiteral("Compteurs et commandes"));
     auto* pile = new QVBoxLayout(colonne);
     pile->setContentsMargins(0, 0, 0, 0);
 
     auto* frame2 = new QGroupBox(colonne);
     frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setAccessibleName(QStringLiteral("Appréciation"));
     auto* cadreVisage = new QVBoxLayout(frame2);
     const QSize cote(kCoteVisage, kCoteVisage);
     std::tie(ImaGagne, ImaNeutre, ImaPerdu) = std::tuple_cat(Visages::CreerSources(frame2, cote));

@@ -213,6 +213,7 @@ void FSurReseau::ConstruireCompteurs()
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setAccessibleName(QStringLiteral("Appréciation"));
     ImaVisage = new QLabel(Frame2);
     ImaVisage->setObjectName(QStringLiteral("ImaVisage"));
     ImaVisage->setAccessibleName(QStringLiteral("Appréciation de la dernière réponse"));

@@ -262,6 +262,7 @@ void FTableau::Disposer()
 {
     // Headings above the two columns of cells; the row keeps its height while they are hidden.
     auto* entete = new QWidget(this);
+    Controles::DonnerRole(entete, QAccessible::Grouping, QStringLiteral("Titres des colonnes"));
     entete->setFixedHeight(LCopie->sizeHint().height() + 4);
     auto* titres = new QHBoxLayout(entete);
     titres->setContentsMargins(kMargeCadre + 1, 0, kMargeCadre, 0);
@@ -289,7 +290,11 @@ void FTableau::Disposer()
     }
     tableau->addWidget(LMessage);
 
-    auto* boutons = new QVBoxLayout;
+    // The buttons are read after the whole table, as one group beside it.
+    auto* commandes = new QWidget(this);
+    Controles::DonnerRole(commandes, QAccessible::Grouping, QStringLiteral("Commandes du tableau"));
+    auto* boutons = new QVBoxLayout(commandes);
+    boutons->setContentsMargins(0, 0, 0, 0);
     boutons->addWidget(Bcommencer);
     boutons->addWidget(BFini);
     boutons->addWidget(BCorriger);
@@ -306,7 +311,7 @@ void FTableau::Disposer()
     fenetre->setContentsMargins(6, 6, 6, 6);
     fenetre->setSpacing(6);
     fenetre->addLayout(tableau, 1);
-    fenetre->addLayout(boutons);
+    fenetre->addWidget(commandes);
 
     QWidget* precedent = nullptr;
     for (int i = 1; i <= Tableau::NbZones; ++i) {
@@ -336,6 +341,8 @@ void FTableau::Form_Load()
                        static_cast<QWidget*>(LSolution)})
         w->hide();
     DefinirBoutonParDefaut(Bcommencer);
+    // The keyboard starts on the step's button, not in a cell that would ask for an answer.
+    Bcommencer->setFocus();
     adjustSize();
     CentrerFenetre(this);
 }
@@ -387,6 +394,13 @@ void FTableau::Bcommencer_Click()
     if (!moi)
         return;
     AfficherCellules();
+    // The answer starts in the first cell to fill.
+    for (int i = 1; i <= Tableau::NbZones; ++i) {
+        if (LRep[i]->isEnabled()) {
+            LRep[i]->setFocus();
+            break;
+        }
+    }
 }
 
 void FTableau::GenererTableau()
@@ -470,6 +484,7 @@ void FTableau::BFini_Click()
 {
     BCorriger->show();
     DefinirBoutonParDefaut(BCorriger);
+    BCorriger->setFocus();
     BFini->hide();
     LMessage->setText(QStringLiteral("Pour voir la solution, cliquer sur le bouton 'Corriger'"));
 }
@@ -494,6 +509,7 @@ void FTableau::BCorriger_Click()
     BCorriger->hide();
     Bcommencer->show();
     DefinirBoutonParDefaut(Bcommencer);
+    Bcommencer->setFocus();
     emit Corrige(m_modele.ResultatCorrection());
 }
 
