@@ -6,6 +6,7 @@
 // step's button from the field that has the focus, Escape is "&Retour").
 #include "Aleatoire.h"
 #include "Essais.h"
+#include "OuvrirExercice.h"
 #include "FClasses.h"
 #include "FExercice.h"
 #include "FPrincipal.h"
@@ -31,14 +32,7 @@ namespace {
 template<class T>
 Ouvrir Ouverture(int exercice)
 {
-    return [exercice]() -> FExercice* {
-        // As the main window opens an exercise: it hides itself first.
-        Fenetres::Existante<FPrincipal>()->hide();
-        gExercice = static_cast<int16_t>(exercice);
-        T* f = Fenetres::Charger<T>();
-        f->Afficher();
-        return f;
-    };
+    return [exercice]() -> FExercice* { return OuvrirExercice<T>(exercice); };
 }
 
 QPushButton* Bouton(QWidget* f, const QString& texte)

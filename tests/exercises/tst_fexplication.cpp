@@ -4,6 +4,7 @@
 #include "Aleatoire.h"
 #include "Dialogues.h"
 #include "Essais.h"
+#include "OuvrirExercice.h"
 #include "FClasses.h"
 #include "FExplication.h"
 #include "FPrincipal.h"
@@ -41,13 +42,7 @@ namespace {
 template<class T>
 Ouvrir Ouverture(int exercice)
 {
-    return [exercice]() -> Fenetre* {
-        Fenetres::Existante<FPrincipal>()->hide();
-        gExercice = static_cast<int16_t>(exercice);
-        T* f = Fenetres::Charger<T>();
-        f->Afficher();
-        return f;
-    };
+    return [exercice]() -> Fenetre* { return OuvrirExercice<T>(exercice); };
 }
 
 QPushButton* Bouton(QWidget* f, const char* nom)
