@@ -44,6 +44,23 @@ const bool enregistrees = [] {
         f->BReponse_Click();
         return static_cast<QWidget*>(f);
     });
+    // An exam under way, at its third exercise: the progress and the cost of leaving early.
+    Captures::Ajouter(QStringLiteral("FClasses-devoir"), [] {
+        gExercice = 1;
+        gModeDevoir = true;
+        gCandidat = QStringLiteral("Zoé Martin");
+        JournalExercices.clear();
+        auto* f = Fenetres::Charger<FClasses>();
+        f->Afficher();
+        Aleatoire::Semer(2026);
+        for (int i = 0; i < 2; ++i) {
+            f->bArreter_Click();
+            f->BReponse_Click();
+            f->Bcommencer_Click();
+        }
+        f->bArreter_Click();
+        return static_cast<QWidget*>(f);
+    });
     return true;
 }();
 
