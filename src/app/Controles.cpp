@@ -203,6 +203,17 @@ private:
 
 constexpr char ProprieteRole[] = "adreloRole";
 
+// A picture that the window also gives in words (a chart: its description and a table):
+// one object with no parts of its own, whatever widgets draw it.
+class AccessibleImage : public QAccessibleWidget
+{
+public:
+    AccessibleImage(QWidget* image, QAccessible::Role role) : QAccessibleWidget(image, role) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* Fabrique(const QString&, QObject* objet)
 {
     if (!objet || !objet->isWidgetType())
@@ -211,8 +222,13 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet)
     if (label && label->property(ProprieteVivante).toBool())
         return new AccessibleValeurVivante(label);
     const QVariant role = objet->property(ProprieteRole);
-    if (role.isValid())
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), static_cast<QAccessible::Role>(role.toInt()));
+    if (role.isValid()) {
+        auto* w = static_cast<QWidget*>(objet);
+        const auto r = static_cast<QAccessible::Role>(role.toInt());
+        if (r == QAccessible::Chart || r == QAccessible::Graphic)
+            return new AccessibleImage(w, r);
+        return new QAccessibleWidget(w, r);
+    }
     return nullptr;
 }
 

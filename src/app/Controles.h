@@ -54,7 +54,8 @@ void DireValeurs(QWidget* fenetre);
 void ValeurVivante(QLabel* label, const QString& quoi);
 // What `controle` is for assistive technology, where Qt's own guess says too little: a
 // message window is an alert (read out whole when it shows), a frame that gathers controls
-// a named group. Call before anything asks for the control's accessible interface.
+// a named group, a chart one picture (its parts are not read). Call before anything asks
+// for the control's accessible interface.
 void DonnerRole(QWidget* controle, QAccessible::Role role, const QString& nom = QString());
 // How far apart two colours stand for the eye: the ratio of their relative luminances
 // (each plus 0.05), from 1 (the same) to 21 (black and white).

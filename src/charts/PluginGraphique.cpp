@@ -4,8 +4,6 @@
 #include "Graphique.h"
 #include "GraphiqueProgression.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -42,29 +40,9 @@ QDateTimeAxis* AxeDesJours(const QList<StatistiquesProgression::Jour>& jours, QO
     return axe;
 }
 
-// A chart is a picture that the window also gives in words (its description, a table):
-// assistive technology meets it as one chart, with no parts of its own, and Tab passes it
-// by.
-class GraphiqueAccessible : public QAccessibleWidget
-{
-public:
-    explicit GraphiqueAccessible(QWidget* vue) : QAccessibleWidget(vue, QAccessible::Chart) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-QAccessibleInterface* AccessibiliteGraphique(const QString&, QObject* objet)
-{
-    if (auto* vue = qobject_cast<QChartView*>(objet))
-        return new GraphiqueAccessible(vue);
-    return nullptr;
-}
-
+// A chart is not a control: Tab passes it by (the windows give its figures in words).
 QChartView* NouvelleVue(QChart* graphique, QWidget* parent)
 {
-    static const bool installee = (QAccessible::installFactory(AccessibiliteGraphique), true);
-    Q_UNUSED(installee);
     auto* vue = graphique ? new QChartView(graphique, parent) : new QChartView(parent);
     vue->setFocusPolicy(Qt::NoFocus);
     vue->viewport()->setFocusPolicy(Qt::NoFocus);

@@ -169,6 +169,7 @@ void FBilan::ConstruireGraphique()
     m_barres = Modules::Interface<Graphique::Barres>(QStringLiteral("adrelo_graphique"));
     if (m_barres) {
         GErreurs = m_barres->Creer(this, titre);
+        Controles::DonnerRole(GErreurs, QAccessible::Chart);
     } else {
         auto* absent = new QLabel(QStringLiteral("Le graphique n'est pas disponible (module adrelo_graphique absent)."),
                                   this);

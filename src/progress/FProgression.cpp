@@ -63,6 +63,7 @@ void FProgression::ConstruireDetail()
     m_graphique = Modules::Interface<GraphiqueProgression>(QStringLiteral("adrelo_graphique"));
     if (m_graphique) {
         GraphiqueTaux = m_graphique->CreerVue(FDetail);
+        Controles::DonnerRole(GraphiqueTaux, QAccessible::Chart);
         GraphiqueTaux->setMinimumSize(480, 280);
     } else {
         auto* absent = new QLabel(QStringLiteral("Le graphique n'est pas disponible (module adrelo_graphique introuvable)."),
