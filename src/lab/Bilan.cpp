@@ -530,42 +530,180 @@ QStringList Cellules(const Devoir& d)
             Nombre(d.ligne),     QString()};
 }
 
-QString EnTableau(const QList<Devoir>& devoirs)
+namespace {
+
+// The cells of one row as UTF-8 bytes, for the table and the CSV file: thousands of rows
+// are written, so nothing here goes through QString but the names, converted once each.
+struct Cellule
 {
-    QList<QStringList> lignes;
-    lignes.reserve(devoirs.size() + 1);
-    lignes.append(Entetes());
-    for (const Devoir& d : devoirs)
-        lignes.append(Cellules(d));
-    const qsizetype colonnes = lignes.first().size();
-    QList<qsizetype> largeurs(colonnes, 0);
-    for (const QStringList& l : lignes)
-        for (qsizetype i = 0; i < colonnes; ++i)
-            largeurs[i] = std::max(largeurs[i], l.at(i).size());
+    const char* octets = "";
+    qsizetype taille = 0;
+    qsizetype largeur = 0; // in UTF-16 units, as a QString of the cell would count it
+};
+
+constexpr int kColonnes = 10;
+
+struct Rangee
+{
+    Cellule cellules[kColonnes];
+    char chiffres[96]; // the cells this row formats itself: numbers, date, remark
+};
+
+class Rangees
+{
+public:
+    explicit Rangees(const QList<Devoir>& devoirs)
+    {
+        m_rangees.resize(size_t(devoirs.size()) + 1);
+        const QStringList entetes = Entetes();
+        for (int i = 0; i < kColonnes; ++i)
+            m_rangees[0].cellules[i] = Utf8(m_entetes, entetes.at(i));
+        for (qsizetype i = 0; i < devoirs.size(); ++i)
+            Remplir(m_rangees[size_t(i) + 1], devoirs.at(i));
+    }
+    const std::vector<Rangee>& Toutes() const { return m_rangees; }
+
+private:
+    std::vector<Rangee> m_rangees;
+    // The converted names; a QByteArray's bytes stay where they are when the hash grows.
+    QHash<QString, QByteArray> m_noms;
+    QHash<QString, QByteArray> m_fichiers;
+    QHash<QString, QByteArray> m_entetes;
+
+    static Cellule Utf8(QHash<QString, QByteArray>& cache, const QString& texte)
+    {
+        auto it = cache.constFind(texte);
+        if (it == cache.constEnd())
+            it = cache.insert(texte, texte.toUtf8());
+        return {it->constData(), it->size(), texte.size()};
+    }
+    static Cellule Ascii(const char* texte, qsizetype taille) { return {texte, taille, taille}; }
+
+    struct Ecrivain
+    {
+        char* debut;
+        char* p;
+        Cellule Nombre(int n)
+        {
+            char* const ici = p;
+            char tampon[12];
+            int k = 0;
+            unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+            do {
+                tampon[k++] = char('0' + v % 10);
+                v /= 10;
+            } while (v);
+            if (n < 0)
+                *p++ = '-';
+            while (k > 0)
+                *p++ = tampon[--k];
+            return Ascii(ici, p - ici);
+        }
+        Cellule Date(const QDate& date)
+        {
+            char* const ici = p;
+            int jour = 0, mois = 0, annee = 0;
+            date.getDate(&annee, &mois, &jour);
+            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
+                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
+            for (int i = 0; i < 8; ++i) {
+                if (i == 2 || i == 4)
+                    *p++ = '/';
+                *p++ = char('0' + chiffres[i]);
+            }
+            return Ascii(ici, p - ici);
+        }
+        Cellule Texte(std::string_view t)
+        {
+            char* const ici = p;
+            std::memcpy(p, t.data(), t.size());
+            p += t.size();
+            return Ascii(ici, p - ici);
+        }
+    };
+
+    void Remplir(Rangee& r, const Devoir& d)
+    {
+        // "décodage" is 9 bytes and 8 characters.
+        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
+        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
+        Cellule* c = r.cellules;
+        Ecrivain e{r.chiffres, r.chiffres};
+        const qsizetype barre = d.fichier.lastIndexOf(QLatin1Char('/'));
+        c[0] = Utf8(m_noms, d.candidat);
+        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
+        c[7] = Utf8(m_fichiers, barre < 0 ? d.fichier : d.fichier.mid(barre + 1));
+        c[8] = e.Nombre(d.ligne);
+        if (!d.lisible) {
+            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
+            if (d.ligneIllisible > 0) {
+                const Cellule debut = e.Texte("illisible (ligne "sv);
+                e.Nombre(d.ligneIllisible);
+                e.Texte(")"sv);
+                c[9] = Ascii(debut.octets, e.p - debut.octets);
+            } else {
+                c[9] = e.Texte("illisible (fichier)"sv);
+            }
+            return;
+        }
+        c[2] = d.date.isValid() ? e.Date(d.date) : vide;
+        c[3] = e.Nombre(d.exercices);
+        c[4] = e.Nombre(d.erreurs);
+        c[5] = d.majoration ? oui : non;
+        c[6] = d.termine ? oui : non;
+        c[9] = vide;
+    }
+};
+
+void Ajouter(QByteArray& texte, const Cellule& c)
+{
+    texte.append(c.octets, c.taille);
+}
+
+} // namespace
+
+QByteArray TableauUtf8(const QList<Devoir>& devoirs)
+{
+    const Rangees rangees(devoirs);
+    qsizetype largeurs[kColonnes] = {};
+    qsizetype octets = 0;
+    for (const Rangee& r : rangees.Toutes()) {
+        for (int i = 0; i < kColonnes; ++i) {
+            largeurs[i] = std::max(largeurs[i], r.cellules[i].largeur);
+            octets += r.cellules[i].taille;
+        }
+    }
     qsizetype largeur = 0;
     for (qsizetype l : largeurs)
         largeur += l + 2;
     // Counts are read best aligned on the right.
-    auto aDroite = [](qsizetype i) { return i == 3 || i == 4 || i == 8; };
-    QString texte;
-    texte.reserve(lignes.size() * largeur);
-    for (const QStringList& l : lignes) {
-        for (qsizetype i = 0; i < colonnes; ++i) {
-            const QString& cellule = l.at(i);
-            const qsizetype blancs = largeurs[i] - cellule.size();
+    auto aDroite = [](int i) { return i == 3 || i == 4 || i == 8; };
+    QByteArray texte;
+    texte.reserve(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1));
+    for (const Rangee& r : rangees.Toutes()) {
+        for (int i = 0; i < kColonnes; ++i) {
+            const Cellule& cellule = r.cellules[i];
+            const qsizetype blancs = largeurs[i] - cellule.largeur;
             if (i > 0)
-                texte += QLatin1String("  ");
+                texte.append("  ", 2);
             if (aDroite(i))
-                texte.resize(texte.size() + blancs, u' ');
-            texte += cellule;
+                texte.append(blancs, ' ');
+            Ajouter(texte, cellule);
             if (!aDroite(i))
-                texte.resize(texte.size() + blancs, u' ');
+                texte.append(blancs, ' ');
         }
-        while (texte.endsWith(u' '))
-            texte.chop(1);
-        texte += u'\n';
+        qsizetype fin = texte.size();
+        while (fin > 0 && texte.at(fin - 1) == ' ')
+            --fin;
+        texte.truncate(fin);
+        texte.append('\n');
     }
     return texte;
+}
+
+QString EnTableau(const QList<Devoir>& devoirs)
+{
+    return QString::fromUtf8(TableauUtf8(devoirs));
 }
 
 QString ChampCsv(const QString& champ)
@@ -580,22 +718,37 @@ QString ChampCsv(const QString& champ)
     return champ;
 }
 
+QByteArray CsvUtf8(const QList<Devoir>& devoirs)
+{
+    const Rangees rangees(devoirs);
+    QByteArray texte;
+    texte.reserve(qsizetype(rangees.Toutes().size()) * 96);
+    for (const Rangee& r : rangees.Toutes()) {
+        for (int i = 0; i < kColonnes; ++i) {
+            const Cellule& c = r.cellules[i];
+            if (i > 0)
+                texte.append(',');
+            const std::string_view octets(c.octets, size_t(c.taille));
+            if (octets.find_first_of(",\"\n\r"sv) == std::string_view::npos) {
+                Ajouter(texte, c);
+                continue;
+            }
+            texte.append('"');
+            for (const char o : octets) {
+                if (o == '"')
+                    texte.append('"');
+                texte.append(o);
+            }
+            texte.append('"');
+        }
+        texte.append("\r\n", 2);
+    }
+    return texte;
+}
+
 QString EnCsv(const QList<Devoir>& devoirs)
 {
-    QString texte;
-    texte.reserve(devoirs.size() * 96);
-    auto ligne = [&texte](const QStringList& cellules) {
-        for (qsizetype i = 0; i < cellules.size(); ++i) {
-            if (i > 0)
-                texte += u',';
-            texte += ChampCsv(cellules.at(i));
-        }
-        texte += QLatin1String("\r\n");
-    };
-    ligne(Entetes());
-    for (const Devoir& d : devoirs)
-        ligne(Cellules(d));
-    return texte;
+    return QString::fromUtf8(CsvUtf8(devoirs));
 }
 
 } // namespace Bilan

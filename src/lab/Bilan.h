@@ -79,10 +79,13 @@ QStringList Entetes();
 QStringList Cellules(const Devoir& devoir);
 QString NomGenre(Genre genre);
 
-// An aligned text table, one line per row, LF line ends.
+// An aligned text table, one line per row, LF line ends; columns are aligned on the
+// UTF-16 length of the cells. The UTF-8 bytes, or the same as a string.
+QByteArray TableauUtf8(const QList<Devoir>& devoirs);
 QString EnTableau(const QList<Devoir>& devoirs);
 // CSV (RFC 4180): a header row, fields quoted when they hold a comma, a quote or a line
-// break, CR LF line ends.
+// break, CR LF line ends. The UTF-8 bytes, or the same as a string.
+QByteArray CsvUtf8(const QList<Devoir>& devoirs);
 QString EnCsv(const QList<Devoir>& devoirs);
 QString ChampCsv(const QString& champ);
 

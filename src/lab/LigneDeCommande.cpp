@@ -14,11 +14,15 @@ namespace LigneDeCommande {
 
 namespace {
 
-void Ecrire(std::FILE* flux, const QString& texte)
+void Ecrire(std::FILE* flux, const QByteArray& octets)
 {
-    const QByteArray octets = texte.toUtf8();
     std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
     std::fflush(flux);
+}
+
+void Ecrire(std::FILE* flux, const QString& texte)
+{
+    Ecrire(flux, texte.toUtf8());
 }
 
 bool Present(int argc, char** argv, const char* option)
@@ -144,7 +148,7 @@ int Executer(int argc, char** argv)
         Ecrire(stderr, erreur + QLatin1Char('\n'));
         return 1;
     }
-    Ecrire(stdout, parametres.isSet(csv) ? Bilan::EnCsv(devoirs) : Bilan::EnTableau(devoirs));
+    Ecrire(stdout, parametres.isSet(csv) ? Bilan::CsvUtf8(devoirs) : Bilan::TableauUtf8(devoirs));
     return 0;
 }
 
