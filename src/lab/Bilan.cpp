@@ -147,10 +147,18 @@ QString NomDuFichier(const QString& fichier, Genre genre)
     return nom;
 }
 
+// The last candidate's name read in a file, shared by the next records that give the same
+// one: a file holds one candidate's exams.
+struct DernierNom
+{
+    std::string_view octets;
+    QString nom;
+};
+
 // Reads the record whose header is the next line. True when the whole record was read;
 // otherwise `d.ligneIllisible` is the first line that was not, and the reader stands past
 // it (or before it, when it is the header of the next record, so that one is not lost).
-bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices)
+bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices, DernierNom& dernier)
 {
     const char* avantLigne = l.p;
     auto echec = [&](bool rendre = true) {
@@ -180,7 +188,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
         return echec();
     if (l.Fini() || !CommencePar(ligne = suivante(), kCandidat))
         return echec();
-    d.candidat = Texte(ligne.substr(kCandidat.size()));
+    const std::string_view nom = ligne.substr(kCandidat.size());
+    if (dernier.nom.isNull() || nom != dernier.octets) {
+        dernier.octets = nom;
+        dernier.nom = Texte(nom);
+    }
+    d.candidat = dernier.nom;
 
     int tires = 0;
     bool enAttente = false; // an exercise drawn and not answered yet
@@ -269,12 +282,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
     }
 }
 
-// Reads the file's rows (and, when `exercices` is given, the exercises of its first
-// record only).
-QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& contenu)
+// Appends the file's rows to `devoirs`; each readable row keeps the file's bytes when
+// `garder` says so.
+void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool garder, QList<Devoir>& devoirs)
 {
-    QList<Devoir> devoirs;
     Lecteur l{contenu.constData(), contenu.constData() + contenu.size()};
+    DernierNom dernier;
     while (!l.Fini()) {
         const std::string_view ligne = l.Voir();
         if (ligne.empty()) {
@@ -284,10 +297,11 @@ QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& conten
         Devoir d;
         d.fichier = fichier;
         d.genre = genre;
-        d.contenu = contenu;
+        if (garder)
+            d.contenu = contenu;
         d.debut = l.p - contenu.constData();
         if (CommencePar(ligne, kAuteur)) {
-            if (LireEnregistrement(l, genre, d, nullptr)) {
+            if (LireEnregistrement(l, genre, d, nullptr, dernier)) {
                 d.fin = l.p - contenu.constData();
                 devoirs.append(std::move(d));
                 continue;
@@ -309,7 +323,6 @@ QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& conten
         d.contenu = QByteArray();
         devoirs.append(std::move(d));
     }
-    return devoirs;
 }
 
 QString Nombre(int n)
@@ -332,10 +345,12 @@ QString NomGenre(Genre genre)
 
 QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu)
 {
-    return Lire(fichier, genre, contenu);
+    QList<Devoir> devoirs;
+    Lire(fichier, genre, contenu, true, devoirs);
+    return devoirs;
 }
 
-bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur)
+bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur, Enregistrements enregistrements)
 {
     devoirs.clear();
     const QDir d(dossier);
@@ -348,6 +363,9 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
         }
         return false;
     }
+    const bool garder = enregistrements == Enregistrements::Gardes;
+    // Without the records, every file is read into the same buffer.
+    QByteArray tampon;
     for (const Genre genre : {Genre::Decodage, Genre::Proposition}) {
         const QStringList noms = d.entryList({QLatin1Char('*') + Suffixe(genre)}, QDir::Files | QDir::Readable | QDir::Hidden,
                                              QDir::Name);
@@ -363,7 +381,20 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
                 devoirs.append(illisible);
                 continue;
             }
-            devoirs.append(Lire(chemin, genre, f.readAll()));
+            if (garder) {
+                Lire(chemin, genre, f.readAll(), true, devoirs);
+                continue;
+            }
+            qsizetype lus = 0;
+            for (;;) {
+                if (lus == tampon.size())
+                    tampon.resize(std::max<qsizetype>({tampon.size() * 2, f.size() + 1, 1 << 16}));
+                const qint64 n = f.read(tampon.data() + lus, tampon.size() - lus);
+                if (n <= 0)
+                    break;
+                lus += qsizetype(n);
+            }
+            Lire(chemin, genre, QByteArray::fromRawData(tampon.constData(), lus), false, devoirs);
         }
     }
     Trier(devoirs);
@@ -377,49 +408,87 @@ QList<Exercice> Exercices(const Devoir& devoir)
         return exercices;
     Lecteur l{devoir.contenu.constData() + devoir.debut, devoir.contenu.constData() + devoir.fin};
     Devoir copie;
-    LireEnregistrement(l, devoir.genre, copie, &exercices);
+    DernierNom dernier;
+    LireEnregistrement(l, devoir.genre, copie, &exercices, dernier);
     return exercices;
 }
 
+namespace {
+
+// The number of a text in the order of first appearance.
+int Numero(QHash<QString, int>& numeros, const QString& texte)
+{
+    auto it = numeros.constFind(texte);
+    if (it == numeros.constEnd())
+        it = numeros.insert(texte, int(numeros.size()));
+    return it.value();
+}
+
+} // namespace
+
 void Trier(QList<Devoir>& devoirs)
 {
-    // The collator ranks each name once: thousands of rows share a few dozen names.
-    QHash<QString, int> rangs;
-    for (const Devoir& d : devoirs)
-        rangs.insert(d.candidat, 0);
-    QStringList noms = rangs.keys();
+    // Every key is ranked once and the rows are sorted on integers: thousands of rows
+    // share a few dozen names and a few hundred files, and the rows of one file follow
+    // each other and share its name's string.
+    QHash<QString, int> noms, fichiers;
+    struct Cle
+    {
+        int rang = 0;
+        qint64 jour = 0;
+        int fichier = 0;
+        int ligne = 0;
+        Devoir* devoir = nullptr;
+    };
+    std::vector<Cle> cles(size_t(devoirs.size()));
+    const QString* nomPrecedent = nullptr;
+    const QString* fichierPrecedent = nullptr;
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        Devoir& d = devoirs[i];
+        Cle& c = cles[size_t(i)];
+        c.devoir = &d;
+        c.jour = d.date.toJulianDay();
+        c.ligne = d.ligne;
+        c.rang = nomPrecedent && *nomPrecedent == d.candidat ? cles[size_t(i) - 1].rang : Numero(noms, d.candidat);
+        c.fichier = fichierPrecedent && *fichierPrecedent == d.fichier ? cles[size_t(i) - 1].fichier
+                                                                        : Numero(fichiers, d.fichier);
+        nomPrecedent = &d.candidat;
+        fichierPrecedent = &d.fichier;
+    }
+    // Ranks in order: names as a reader expects (case and accents), files by code points.
+    auto classer = [](const QHash<QString, int>& cles, auto avant) {
+        QStringList textes = cles.keys();
+        std::sort(textes.begin(), textes.end(), avant);
+        std::vector<int> rangs(size_t(textes.size()));
+        for (int i = 0; i < textes.size(); ++i)
+            rangs[size_t(cles.value(textes.at(i)))] = i;
+        return rangs;
+    };
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     collateur.setNumericMode(true);
-    std::sort(noms.begin(), noms.end(), [&](const QString& a, const QString& b) {
+    const std::vector<int> rangsNoms = classer(noms, [&](const QString& a, const QString& b) {
         const int c = collateur.compare(a, b);
         return c != 0 ? c < 0 : a < b;
     });
-    for (int i = 0; i < noms.size(); ++i)
-        rangs[noms.at(i)] = i;
-    struct Cle
-    {
-        int rang;
-        qint64 jour;
-        const Devoir* devoir;
-    };
-    std::vector<Cle> cles;
-    cles.reserve(size_t(devoirs.size()));
-    for (const Devoir& d : devoirs)
-        cles.push_back({rangs.value(d.candidat), d.date.toJulianDay(), &d});
+    const std::vector<int> rangsFichiers = classer(fichiers, [](const QString& a, const QString& b) { return a < b; });
+    for (Cle& c : cles) {
+        c.rang = rangsNoms[size_t(c.rang)];
+        c.fichier = rangsFichiers[size_t(c.fichier)];
+    }
     std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
         if (a.rang != b.rang)
             return a.rang < b.rang;
         if (a.jour != b.jour)
             return a.jour < b.jour;
-        if (a.devoir->fichier != b.devoir->fichier)
-            return a.devoir->fichier < b.devoir->fichier;
-        return a.devoir->ligne < b.devoir->ligne;
+        if (a.fichier != b.fichier)
+            return a.fichier < b.fichier;
+        return a.ligne < b.ligne;
     });
     QList<Devoir> tries;
     tries.reserve(devoirs.size());
     for (const Cle& c : cles)
-        tries.append(std::move(*const_cast<Devoir*>(c.devoir)));
+        tries.append(std::move(*c.devoir));
     devoirs = std::move(tries);
 }
 
@@ -565,17 +634,31 @@ public:
 
 private:
     std::vector<Rangee> m_rangees;
-    // The converted names; a QByteArray's bytes stay where they are when the hash grows.
-    QHash<QString, QByteArray> m_noms;
-    QHash<QString, QByteArray> m_fichiers;
-    QHash<QString, QByteArray> m_entetes;
-
-    static Cellule Utf8(QHash<QString, QByteArray>& cache, const QString& texte)
+    // The converted texts, found by the address of their characters: the rows of one
+    // file share its path's and its candidate's strings. A QByteArray's bytes stay where
+    // they are when the hash grows.
+    struct Converti
     {
-        auto it = cache.constFind(texte);
-        if (it == cache.constEnd())
-            it = cache.insert(texte, texte.toUtf8());
-        return {it->constData(), it->size(), texte.size()};
+        QByteArray octets;
+        qsizetype largeur = 0;
+    };
+    QHash<const QChar*, Converti> m_noms;
+    QHash<const QChar*, Converti> m_fichiers;
+    QHash<const QChar*, Converti> m_entetes;
+
+    template<typename Texte>
+    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& cle, Texte texte)
+    {
+        auto it = cache.constFind(cle.constData());
+        if (it == cache.constEnd()) {
+            const QString t = texte();
+            it = cache.insert(cle.constData(), {t.toUtf8(), t.size()});
+        }
+        return {it->octets.constData(), it->octets.size(), it->largeur};
+    }
+    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& texte)
+    {
+        return Utf8(cache, texte, [&texte] { return texte; });
     }
     static Cellule Ascii(const char* texte, qsizetype taille) { return {texte, taille, taille}; }
 
@@ -629,10 +712,9 @@ private:
         static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
         Cellule* c = r.cellules;
         Ecrivain e{r.chiffres, r.chiffres};
-        const qsizetype barre = d.fichier.lastIndexOf(QLatin1Char('/'));
         c[0] = Utf8(m_noms, d.candidat);
         c[1] = d.genre == Genre::Decodage ? decodage : proposition;
-        c[7] = Utf8(m_fichiers, barre < 0 ? d.fichier : d.fichier.mid(barre + 1));
+        c[7] = Utf8(m_fichiers, d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); });
         c[8] = e.Nombre(d.ligne);
         if (!d.lisible) {
             c[2] = c[3] = c[4] = c[5] = c[6] = vide;

@@ -56,9 +56,13 @@ struct Exercice
 // The suffix of the result files of each kind.
 QString Suffixe(Genre genre);
 
+// Whether the rows keep their record's bytes, to give its exercises later (Exercices).
+enum class Enregistrements { Gardes, Oublies };
+
 // Reads every result file of `dossier` (other files are ignored), rows sorted as Trier
 // does. False, with the reason in `erreur`, when the folder cannot be listed.
-bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur = nullptr);
+bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur = nullptr,
+                 Enregistrements enregistrements = Enregistrements::Gardes);
 // The rows of one file's contents; `fichier` is only recorded in them.
 QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu);
 // The exercises of a readable exam, in order.

@@ -144,7 +144,8 @@ int Executer(int argc, char** argv)
     }
     QList<Bilan::Devoir> devoirs;
     QString erreur;
-    if (!Bilan::LireDossier(dossier, devoirs, &erreur)) {
+    // The rows are printed, never their exercises.
+    if (!Bilan::LireDossier(dossier, devoirs, &erreur, Bilan::Enregistrements::Oublies)) {
         Ecrire(stderr, erreur + QLatin1Char('\n'));
         return 1;
     }
