@@ -41,6 +41,9 @@ QString Texte(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The pieces below are inlined where they are used: the texts they compare are then
+// known to the compiler, and a file has half a million lines to check.
+
 // The lines of a file, CR LF or LF ended; `numero` is the number of the line last read.
 struct Lecteur
 {
@@ -49,7 +52,7 @@ struct Lecteur
     int numero = 0;
 
     bool Fini() const { return p >= fin; }
-    std::string_view Suivante()
+    Q_ALWAYS_INLINE std::string_view Suivante()
     {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
         const char* bout = nl ? nl : fin;
@@ -73,14 +76,14 @@ struct Curseur
     std::string_view s;
     bool ok = true;
 
-    Curseur& Lit(std::string_view t)
+    Q_ALWAYS_INLINE Curseur& Lit(std::string_view t)
     {
         ok = ok && s.substr(0, t.size()) == t;
         if (ok)
             s.remove_prefix(t.size());
         return *this;
     }
-    Curseur& Nombre(int& n)
+    Q_ALWAYS_INLINE Curseur& Nombre(int& n)
     {
         size_t i = 0;
         n = 0;
@@ -91,7 +94,7 @@ struct Curseur
             s.remove_prefix(i);
         return *this;
     }
-    Curseur& Lettre(std::string_view permises, QChar& c)
+    Q_ALWAYS_INLINE Curseur& Lettre(std::string_view permises, QChar& c)
     {
         ok = ok && !s.empty() && permises.find(s[0]) != std::string_view::npos;
         if (ok) {
@@ -101,7 +104,7 @@ struct Curseur
         return *this;
     }
     // The address is kept only when asked for: the summary checks it and moves on.
-    Curseur& Adresse(QString* adresse)
+    Q_ALWAYS_INLINE Curseur& Adresse(QString* adresse)
     {
         const std::string_view debut = s;
         for (int k = 0; ok && k < 4; ++k) {
@@ -118,7 +121,7 @@ struct Curseur
     bool Fin() const { return ok && s.empty(); }
 };
 
-bool CommencePar(std::string_view ligne, std::string_view debut)
+Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
 {
     return ligne.substr(0, debut.size()) == debut;
 }
@@ -760,26 +763,35 @@ QByteArray TableauUtf8(const QList<Devoir>& devoirs)
         largeur += l + 2;
     // Counts are read best aligned on the right.
     auto aDroite = [](int i) { return i == 3 || i == 4 || i == 8; };
-    QByteArray texte;
-    texte.reserve(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1));
+    // Written in place: no line is longer than its cells' bytes and the blanks of the widths.
+    QByteArray texte(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1), Qt::Uninitialized);
+    char* const debut = texte.data();
+    char* p = debut;
     for (const Rangee& r : rangees.Toutes()) {
+        char* const ligne = p;
         for (int i = 0; i < kColonnes; ++i) {
             const Cellule& cellule = r.cellules[i];
-            const qsizetype blancs = largeurs[i] - cellule.largeur;
-            if (i > 0)
-                texte.append("  ", 2);
-            if (aDroite(i))
-                texte.append(blancs, ' ');
-            Ajouter(texte, cellule);
-            if (!aDroite(i))
-                texte.append(blancs, ' ');
+            const size_t blancs = size_t(largeurs[i] - cellule.largeur);
+            if (i > 0) {
+                *p++ = ' ';
+                *p++ = ' ';
+            }
+            if (aDroite(i)) {
+                std::memset(p, ' ', blancs);
+                p += blancs;
+            }
+            std::memcpy(p, cellule.octets, size_t(cellule.taille));
+            p += cellule.taille;
+            if (!aDroite(i)) {
+                std::memset(p, ' ', blancs);
+                p += blancs;
+            }
         }
-        qsizetype fin = texte.size();
-        while (fin > 0 && texte.at(fin - 1) == ' ')
-            --fin;
-        texte.truncate(fin);
-        texte.append('\n');
+        while (p > ligne && p[-1] == ' ')
+            --p;
+        *p++ = '\n';
     }
+    texte.truncate(p - debut);
     return texte;
 }
 
