@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace Bilan {
@@ -353,6 +354,51 @@ QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray&
     return devoirs;
 }
 
+namespace {
+
+struct Fichier
+{
+    QString chemin;
+    Genre genre;
+};
+
+// Appends the rows of the files [debut, fin) to `devoirs`.
+void LireFichiers(const Fichier* debut, const Fichier* fin, bool garder, QList<Devoir>& devoirs)
+{
+    // Without the records, every file is read into the same buffer.
+    QByteArray tampon;
+    for (const Fichier* fichier = debut; fichier != fin; ++fichier) {
+        const QString& chemin = fichier->chemin;
+        const Genre genre = fichier->genre;
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly)) {
+            Devoir illisible;
+            illisible.fichier = chemin;
+            illisible.genre = genre;
+            illisible.lisible = false;
+            illisible.candidat = NomDuFichier(chemin, genre);
+            devoirs.append(illisible);
+            continue;
+        }
+        if (garder) {
+            Lire(chemin, genre, f.readAll(), true, devoirs);
+            continue;
+        }
+        qsizetype lus = 0;
+        for (;;) {
+            if (lus == tampon.size())
+                tampon.resize(std::max<qsizetype>({tampon.size() * 2, f.size() + 1, 1 << 16}));
+            const qint64 n = f.read(tampon.data() + lus, tampon.size() - lus);
+            if (n <= 0)
+                break;
+            lus += qsizetype(n);
+        }
+        Lire(chemin, genre, QByteArray::fromRawData(tampon.constData(), lus), false, devoirs);
+    }
+}
+
+} // namespace
+
 bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur, Enregistrements enregistrements)
 {
     devoirs.clear();
@@ -366,40 +412,34 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
         }
         return false;
     }
+    // One listing for both kinds, in no order: the rows are sorted at the end.
+    const QString decodage = Suffixe(Genre::Decodage);
+    const QStringList noms = d.entryList({QLatin1Char('*') + decodage, QLatin1Char('*') + Suffixe(Genre::Proposition)},
+                                         QDir::Files | QDir::Readable | QDir::Hidden, QDir::Unsorted);
+    QList<Fichier> fichiers;
+    fichiers.reserve(noms.size());
+    for (const QString& nom : noms)
+        fichiers.append({d.filePath(nom), nom.endsWith(decodage) ? Genre::Decodage : Genre::Proposition});
     const bool garder = enregistrements == Enregistrements::Gardes;
-    // Without the records, every file is read into the same buffer.
-    QByteArray tampon;
-    for (const Genre genre : {Genre::Decodage, Genre::Proposition}) {
-        const QStringList noms = d.entryList({QLatin1Char('*') + Suffixe(genre)}, QDir::Files | QDir::Readable | QDir::Hidden,
-                                             QDir::Name);
-        for (const QString& nom : noms) {
-            const QString chemin = d.filePath(nom);
-            QFile f(chemin);
-            if (!f.open(QIODevice::ReadOnly)) {
-                Devoir illisible;
-                illisible.fichier = chemin;
-                illisible.genre = genre;
-                illisible.lisible = false;
-                illisible.candidat = NomDuFichier(chemin, genre);
-                devoirs.append(illisible);
-                continue;
-            }
-            if (garder) {
-                Lire(chemin, genre, f.readAll(), true, devoirs);
-                continue;
-            }
-            qsizetype lus = 0;
-            for (;;) {
-                if (lus == tampon.size())
-                    tampon.resize(std::max<qsizetype>({tampon.size() * 2, f.size() + 1, 1 << 16}));
-                const qint64 n = f.read(tampon.data() + lus, tampon.size() - lus);
-                if (n <= 0)
-                    break;
-                lus += qsizetype(n);
-            }
-            Lire(chemin, genre, QByteArray::fromRawData(tampon.constData(), lus), false, devoirs);
-        }
+    // A large folder is read by a few threads, each its share of the files in order.
+    const qsizetype parts = fichiers.size() < 64 ? 1 : qBound(1, int(std::thread::hardware_concurrency()), 4);
+    std::vector<QList<Devoir>> lus(static_cast<size_t>(parts));
+    std::vector<std::thread> fils;
+    for (qsizetype k = 0; k < parts; ++k) {
+        auto lire = [&, k] {
+            LireFichiers(fichiers.constData() + fichiers.size() * k / parts,
+                         fichiers.constData() + fichiers.size() * (k + 1) / parts, garder, lus[size_t(k)]);
+        };
+        if (k + 1 < parts)
+            fils.emplace_back(lire);
+        else
+            lire();
     }
+    for (std::thread& f : fils)
+        f.join();
+    devoirs = std::move(lus[0]);
+    for (size_t k = 1; k < lus.size(); ++k)
+        devoirs.append(std::move(lus[k]));
     Trier(devoirs);
     return true;
 }
@@ -470,10 +510,22 @@ void Trier(QList<Devoir>& devoirs)
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     collateur.setNumericMode(true);
-    const std::vector<int> rangsNoms = classer(noms, [&](const QString& a, const QString& b) {
-        const int c = collateur.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
+    // The collator's key of each name, computed once: a comparison is then a compare of bytes.
+    const QStringList textes = noms.keys();
+    std::vector<QCollatorSortKey> clesDeTri;
+    clesDeTri.reserve(size_t(textes.size()));
+    for (const QString& t : textes)
+        clesDeTri.push_back(collateur.sortKey(t));
+    std::vector<int> ordre(size_t(textes.size()));
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = int(i);
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const int c = clesDeTri[size_t(a)].compare(clesDeTri[size_t(b)]);
+        return c != 0 ? c < 0 : textes.at(a) < textes.at(b);
     });
+    std::vector<int> rangsNoms(ordre.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        rangsNoms[size_t(noms.value(textes.at(ordre[i])))] = int(i);
     const std::vector<int> rangsFichiers = classer(fichiers, [](const QString& a, const QString& b) { return a < b; });
     for (Cle& c : cles) {
         c.rang = rangsNoms[size_t(c.rang)];

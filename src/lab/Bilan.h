@@ -53,6 +53,12 @@ struct Exercice
     int erreursCumulees = -1; // decode: the running total after this answer
 };
 
+} // namespace Bilan
+
+Q_DECLARE_TYPEINFO(Bilan::Devoir, Q_RELOCATABLE_TYPE);
+
+namespace Bilan {
+
 // The suffix of the result files of each kind.
 QString Suffixe(Genre genre);
 
