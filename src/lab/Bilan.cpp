@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace Bilan {
@@ -420,26 +419,8 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
     fichiers.reserve(noms.size());
     for (const QString& nom : noms)
         fichiers.append({d.filePath(nom), nom.endsWith(decodage) ? Genre::Decodage : Genre::Proposition});
-    const bool garder = enregistrements == Enregistrements::Gardes;
-    // A large folder is read by a few threads, each its share of the files in order.
-    const qsizetype parts = fichiers.size() < 64 ? 1 : qBound(1, int(std::thread::hardware_concurrency()), 4);
-    std::vector<QList<Devoir>> lus(static_cast<size_t>(parts));
-    std::vector<std::thread> fils;
-    for (qsizetype k = 0; k < parts; ++k) {
-        auto lire = [&, k] {
-            LireFichiers(fichiers.constData() + fichiers.size() * k / parts,
-                         fichiers.constData() + fichiers.size() * (k + 1) / parts, garder, lus[size_t(k)]);
-        };
-        if (k + 1 < parts)
-            fils.emplace_back(lire);
-        else
-            lire();
-    }
-    for (std::thread& f : fils)
-        f.join();
-    devoirs = std::move(lus[0]);
-    for (size_t k = 1; k < lus.size(); ++k)
-        devoirs.append(std::move(lus[k]));
+    LireFichiers(fichiers.constData(), fichiers.constData() + fichiers.size(),
+                 enregistrements == Enregistrements::Gardes, devoirs);
     Trier(devoirs);
     return true;
 }
