@@ -70,6 +70,16 @@ struct Lecteur
     }
 };
 
+Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
+{
+    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
+}
+
+Q_ALWAYS_INLINE bool Egal(std::string_view ligne, std::string_view texte)
+{
+    return ligne.size() == texte.size() && std::memcmp(ligne.data(), texte.data(), texte.size()) == 0;
+}
+
 // Reads a line piece by piece; any piece that does not match leaves it unread.
 struct Curseur
 {
@@ -78,7 +88,7 @@ struct Curseur
 
     Q_ALWAYS_INLINE Curseur& Lit(std::string_view t)
     {
-        ok = ok && s.substr(0, t.size()) == t;
+        ok = ok && CommencePar(s, t);
         if (ok)
             s.remove_prefix(t.size());
         return *this;
@@ -96,7 +106,10 @@ struct Curseur
     }
     Q_ALWAYS_INLINE Curseur& Lettre(std::string_view permises, QChar& c)
     {
-        ok = ok && !s.empty() && permises.find(s[0]) != std::string_view::npos;
+        bool permise = false;
+        for (const char p : permises)
+            permise = permise || (!s.empty() && p == s[0]);
+        ok = ok && permise;
         if (ok) {
             c = QLatin1Char(s[0]);
             s.remove_prefix(1);
@@ -121,10 +134,6 @@ struct Curseur
     bool Fin() const { return ok && s.empty(); }
 };
 
-Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
-{
-    return ligne.substr(0, debut.size()) == debut;
-}
 
 bool LireDate(std::string_view t, QDate& date)
 {
@@ -249,7 +258,7 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
         courant.repondu = true;
         if (genre == Genre::Decodage) {
             int classe = 0, type = 0;
-            if (ligne != kReponse || l.Fini())
+            if (!Egal(ligne, kReponse) || l.Fini())
                 return echec();
             if (!Curseur{suivante()}.Lit("Classe : "sv).Nombre(classe).Lit(" "sv).Lettre(kLettresClasse, courant.classe)
                      .Lit(" - il fallait Classe "sv).Lettre(kLettresClasse, courant.classeAttendue).Fin()
@@ -275,8 +284,8 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
                 return echec();
             if (exercices)
                 courant.soit = Texte(ligne.substr(kSoit.size()));
-        } else if (ligne == kRejet) {
-            if (l.Fini() || suivante() != kTroisErreurs)
+        } else if (Egal(ligne, kRejet)) {
+            if (l.Fini() || !Egal(suivante(), kTroisErreurs))
                 return echec();
             courant.rejete = true;
         } else {
