@@ -41,6 +41,9 @@ QString Texte(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The pieces below are inlined where they are used: the texts they compare are then
+// known to the compiler, and a file has half a million lines to check.
+
 // The lines of a file, CR LF or LF ended; `numero` is the number of the line last read.
 struct Lecteur
 {
@@ -49,7 +52,7 @@ struct Lecteur
     int numero = 0;
 
     bool Fini() const { return p >= fin; }
-    std::string_view Suivante()
+    Q_ALWAYS_INLINE std::string_view Suivante()
     {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
         const char* bout = nl ? nl : fin;
@@ -67,20 +70,30 @@ struct Lecteur
     }
 };
 
+Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
+{
+    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
+}
+
+Q_ALWAYS_INLINE bool Egal(std::string_view ligne, std::string_view texte)
+{
+    return ligne.size() == texte.size() && std::memcmp(ligne.data(), texte.data(), texte.size()) == 0;
+}
+
 // Reads a line piece by piece; any piece that does not match leaves it unread.
 struct Curseur
 {
     std::string_view s;
     bool ok = true;
 
-    Curseur& Lit(std::string_view t)
+    Q_ALWAYS_INLINE Curseur& Lit(std::string_view t)
     {
-        ok = ok && s.substr(0, t.size()) == t;
+        ok = ok && CommencePar(s, t);
         if (ok)
             s.remove_prefix(t.size());
         return *this;
     }
-    Curseur& Nombre(int& n)
+    Q_ALWAYS_INLINE Curseur& Nombre(int& n)
     {
         size_t i = 0;
         n = 0;
@@ -91,9 +104,12 @@ struct Curseur
             s.remove_prefix(i);
         return *this;
     }
-    Curseur& Lettre(std::string_view permises, QChar& c)
+    Q_ALWAYS_INLINE Curseur& Lettre(std::string_view permises, QChar& c)
     {
-        ok = ok && !s.empty() && permises.find(s[0]) != std::string_view::npos;
+        bool permise = false;
+        for (const char p : permises)
+            permise = permise || (!s.empty() && p == s[0]);
+        ok = ok && permise;
         if (ok) {
             c = QLatin1Char(s[0]);
             s.remove_prefix(1);
@@ -101,7 +117,7 @@ struct Curseur
         return *this;
     }
     // The address is kept only when asked for: the summary checks it and moves on.
-    Curseur& Adresse(QString* adresse)
+    Q_ALWAYS_INLINE Curseur& Adresse(QString* adresse)
     {
         const std::string_view debut = s;
         for (int k = 0; ok && k < 4; ++k) {
@@ -118,10 +134,6 @@ struct Curseur
     bool Fin() const { return ok && s.empty(); }
 };
 
-bool CommencePar(std::string_view ligne, std::string_view debut)
-{
-    return ligne.substr(0, debut.size()) == debut;
-}
 
 bool LireDate(std::string_view t, QDate& date)
 {
@@ -147,10 +159,18 @@ QString NomDuFichier(const QString& fichier, Genre genre)
     return nom;
 }
 
+// The last candidate's name read in a file, shared by the next records that give the same
+// one: a file holds one candidate's exams.
+struct DernierNom
+{
+    std::string_view octets;
+    QString nom;
+};
+
 // Reads the record whose header is the next line. True when the whole record was read;
 // otherwise `d.ligneIllisible` is the first line that was not, and the reader stands past
 // it (or before it, when it is the header of the next record, so that one is not lost).
-bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices)
+bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices, DernierNom& dernier)
 {
     const char* avantLigne = l.p;
     auto echec = [&](bool rendre = true) {
@@ -180,7 +200,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
         return echec();
     if (l.Fini() || !CommencePar(ligne = suivante(), kCandidat))
         return echec();
-    d.candidat = Texte(ligne.substr(kCandidat.size()));
+    const std::string_view nom = ligne.substr(kCandidat.size());
+    if (dernier.nom.isNull() || nom != dernier.octets) {
+        dernier.octets = nom;
+        dernier.nom = Texte(nom);
+    }
+    d.candidat = dernier.nom;
 
     int tires = 0;
     bool enAttente = false; // an exercise drawn and not answered yet
@@ -233,7 +258,7 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
         courant.repondu = true;
         if (genre == Genre::Decodage) {
             int classe = 0, type = 0;
-            if (ligne != kReponse || l.Fini())
+            if (!Egal(ligne, kReponse) || l.Fini())
                 return echec();
             if (!Curseur{suivante()}.Lit("Classe : "sv).Nombre(classe).Lit(" "sv).Lettre(kLettresClasse, courant.classe)
                      .Lit(" - il fallait Classe "sv).Lettre(kLettresClasse, courant.classeAttendue).Fin()
@@ -259,8 +284,8 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
                 return echec();
             if (exercices)
                 courant.soit = Texte(ligne.substr(kSoit.size()));
-        } else if (ligne == kRejet) {
-            if (l.Fini() || suivante() != kTroisErreurs)
+        } else if (Egal(ligne, kRejet)) {
+            if (l.Fini() || !Egal(suivante(), kTroisErreurs))
                 return echec();
             courant.rejete = true;
         } else {
@@ -269,12 +294,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
     }
 }
 
-// Reads the file's rows (and, when `exercices` is given, the exercises of its first
-// record only).
-QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& contenu)
+// Appends the file's rows to `devoirs`; each readable row keeps the file's bytes when
+// `garder` says so.
+void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool garder, QList<Devoir>& devoirs)
 {
-    QList<Devoir> devoirs;
     Lecteur l{contenu.constData(), contenu.constData() + contenu.size()};
+    DernierNom dernier;
     while (!l.Fini()) {
         const std::string_view ligne = l.Voir();
         if (ligne.empty()) {
@@ -284,10 +309,11 @@ QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& conten
         Devoir d;
         d.fichier = fichier;
         d.genre = genre;
-        d.contenu = contenu;
+        if (garder)
+            d.contenu = contenu;
         d.debut = l.p - contenu.constData();
         if (CommencePar(ligne, kAuteur)) {
-            if (LireEnregistrement(l, genre, d, nullptr)) {
+            if (LireEnregistrement(l, genre, d, nullptr, dernier)) {
                 d.fin = l.p - contenu.constData();
                 devoirs.append(std::move(d));
                 continue;
@@ -309,7 +335,6 @@ QList<Devoir> Lire(const QString& fichier, Genre genre, const QByteArray& conten
         d.contenu = QByteArray();
         devoirs.append(std::move(d));
     }
-    return devoirs;
 }
 
 QString Nombre(int n)
@@ -332,10 +357,57 @@ QString NomGenre(Genre genre)
 
 QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu)
 {
-    return Lire(fichier, genre, contenu);
+    QList<Devoir> devoirs;
+    Lire(fichier, genre, contenu, true, devoirs);
+    return devoirs;
 }
 
-bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur)
+namespace {
+
+struct Fichier
+{
+    QString chemin;
+    Genre genre;
+};
+
+// Appends the rows of the files [debut, fin) to `devoirs`.
+void LireFichiers(const Fichier* debut, const Fichier* fin, bool garder, QList<Devoir>& devoirs)
+{
+    // Without the records, every file is read into the same buffer.
+    QByteArray tampon;
+    for (const Fichier* fichier = debut; fichier != fin; ++fichier) {
+        const QString& chemin = fichier->chemin;
+        const Genre genre = fichier->genre;
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly)) {
+            Devoir illisible;
+            illisible.fichier = chemin;
+            illisible.genre = genre;
+            illisible.lisible = false;
+            illisible.candidat = NomDuFichier(chemin, genre);
+            devoirs.append(illisible);
+            continue;
+        }
+        if (garder) {
+            Lire(chemin, genre, f.readAll(), true, devoirs);
+            continue;
+        }
+        qsizetype lus = 0;
+        for (;;) {
+            if (lus == tampon.size())
+                tampon.resize(std::max<qsizetype>({tampon.size() * 2, f.size() + 1, 1 << 16}));
+            const qint64 n = f.read(tampon.data() + lus, tampon.size() - lus);
+            if (n <= 0)
+                break;
+            lus += qsizetype(n);
+        }
+        Lire(chemin, genre, QByteArray::fromRawData(tampon.constData(), lus), false, devoirs);
+    }
+}
+
+} // namespace
+
+bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur, Enregistrements enregistrements)
 {
     devoirs.clear();
     const QDir d(dossier);
@@ -348,24 +420,16 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
         }
         return false;
     }
-    for (const Genre genre : {Genre::Decodage, Genre::Proposition}) {
-        const QStringList noms = d.entryList({QLatin1Char('*') + Suffixe(genre)}, QDir::Files | QDir::Readable | QDir::Hidden,
-                                             QDir::Name);
-        for (const QString& nom : noms) {
-            const QString chemin = d.filePath(nom);
-            QFile f(chemin);
-            if (!f.open(QIODevice::ReadOnly)) {
-                Devoir illisible;
-                illisible.fichier = chemin;
-                illisible.genre = genre;
-                illisible.lisible = false;
-                illisible.candidat = NomDuFichier(chemin, genre);
-                devoirs.append(illisible);
-                continue;
-            }
-            devoirs.append(Lire(chemin, genre, f.readAll()));
-        }
-    }
+    // One listing for both kinds, in no order: the rows are sorted at the end.
+    const QString decodage = Suffixe(Genre::Decodage);
+    const QStringList noms = d.entryList({QLatin1Char('*') + decodage, QLatin1Char('*') + Suffixe(Genre::Proposition)},
+                                         QDir::Files | QDir::Readable | QDir::Hidden, QDir::Unsorted);
+    QList<Fichier> fichiers;
+    fichiers.reserve(noms.size());
+    for (const QString& nom : noms)
+        fichiers.append({d.filePath(nom), nom.endsWith(decodage) ? Genre::Decodage : Genre::Proposition});
+    LireFichiers(fichiers.constData(), fichiers.constData() + fichiers.size(),
+                 enregistrements == Enregistrements::Gardes, devoirs);
     Trier(devoirs);
     return true;
 }
@@ -377,49 +441,99 @@ QList<Exercice> Exercices(const Devoir& devoir)
         return exercices;
     Lecteur l{devoir.contenu.constData() + devoir.debut, devoir.contenu.constData() + devoir.fin};
     Devoir copie;
-    LireEnregistrement(l, devoir.genre, copie, &exercices);
+    DernierNom dernier;
+    LireEnregistrement(l, devoir.genre, copie, &exercices, dernier);
     return exercices;
 }
 
+namespace {
+
+// The number of a text in the order of first appearance.
+int Numero(QHash<QString, int>& numeros, const QString& texte)
+{
+    auto it = numeros.constFind(texte);
+    if (it == numeros.constEnd())
+        it = numeros.insert(texte, int(numeros.size()));
+    return it.value();
+}
+
+} // namespace
+
 void Trier(QList<Devoir>& devoirs)
 {
-    // The collator ranks each name once: thousands of rows share a few dozen names.
-    QHash<QString, int> rangs;
-    for (const Devoir& d : devoirs)
-        rangs.insert(d.candidat, 0);
-    QStringList noms = rangs.keys();
+    // Every key is ranked once and the rows are sorted on integers: thousands of rows
+    // share a few dozen names and a few hundred files, and the rows of one file follow
+    // each other and share its name's string.
+    QHash<QString, int> noms, fichiers;
+    struct Cle
+    {
+        int rang = 0;
+        qint64 jour = 0;
+        int fichier = 0;
+        int ligne = 0;
+        Devoir* devoir = nullptr;
+    };
+    std::vector<Cle> cles(size_t(devoirs.size()));
+    const QString* nomPrecedent = nullptr;
+    const QString* fichierPrecedent = nullptr;
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        Devoir& d = devoirs[i];
+        Cle& c = cles[size_t(i)];
+        c.devoir = &d;
+        c.jour = d.date.toJulianDay();
+        c.ligne = d.ligne;
+        c.rang = nomPrecedent && *nomPrecedent == d.candidat ? cles[size_t(i) - 1].rang : Numero(noms, d.candidat);
+        c.fichier = fichierPrecedent && *fichierPrecedent == d.fichier ? cles[size_t(i) - 1].fichier
+                                                                        : Numero(fichiers, d.fichier);
+        nomPrecedent = &d.candidat;
+        fichierPrecedent = &d.fichier;
+    }
+    // Ranks in order: names as a reader expects (case and accents), files by code points.
+    auto classer = [](const QHash<QString, int>& cles, auto avant) {
+        QStringList textes = cles.keys();
+        std::sort(textes.begin(), textes.end(), avant);
+        std::vector<int> rangs(size_t(textes.size()));
+        for (int i = 0; i < textes.size(); ++i)
+            rangs[size_t(cles.value(textes.at(i)))] = i;
+        return rangs;
+    };
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     collateur.setNumericMode(true);
-    std::sort(noms.begin(), noms.end(), [&](const QString& a, const QString& b) {
-        const int c = collateur.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
+    // The collator's key of each name, computed once: a comparison is then a compare of bytes.
+    const QStringList textes = noms.keys();
+    std::vector<QCollatorSortKey> clesDeTri;
+    clesDeTri.reserve(size_t(textes.size()));
+    for (const QString& t : textes)
+        clesDeTri.push_back(collateur.sortKey(t));
+    std::vector<int> ordre(size_t(textes.size()));
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = int(i);
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const int c = clesDeTri[size_t(a)].compare(clesDeTri[size_t(b)]);
+        return c != 0 ? c < 0 : textes.at(a) < textes.at(b);
     });
-    for (int i = 0; i < noms.size(); ++i)
-        rangs[noms.at(i)] = i;
-    struct Cle
-    {
-        int rang;
-        qint64 jour;
-        const Devoir* devoir;
-    };
-    std::vector<Cle> cles;
-    cles.reserve(size_t(devoirs.size()));
-    for (const Devoir& d : devoirs)
-        cles.push_back({rangs.value(d.candidat), d.date.toJulianDay(), &d});
+    std::vector<int> rangsNoms(ordre.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        rangsNoms[size_t(noms.value(textes.at(ordre[i])))] = int(i);
+    const std::vector<int> rangsFichiers = classer(fichiers, [](const QString& a, const QString& b) { return a < b; });
+    for (Cle& c : cles) {
+        c.rang = rangsNoms[size_t(c.rang)];
+        c.fichier = rangsFichiers[size_t(c.fichier)];
+    }
     std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
         if (a.rang != b.rang)
             return a.rang < b.rang;
         if (a.jour != b.jour)
             return a.jour < b.jour;
-        if (a.devoir->fichier != b.devoir->fichier)
-            return a.devoir->fichier < b.devoir->fichier;
-        return a.devoir->ligne < b.devoir->ligne;
+        if (a.fichier != b.fichier)
+            return a.fichier < b.fichier;
+        return a.ligne < b.ligne;
     });
     QList<Devoir> tries;
     tries.reserve(devoirs.size());
     for (const Cle& c : cles)
-        tries.append(std::move(*const_cast<Devoir*>(c.devoir)));
+        tries.append(std::move(*c.devoir));
     devoirs = std::move(tries);
 }
 
@@ -530,42 +644,202 @@ QStringList Cellules(const Devoir& d)
             Nombre(d.ligne),     QString()};
 }
 
-QString EnTableau(const QList<Devoir>& devoirs)
+namespace {
+
+// The cells of one row as UTF-8 bytes, for the table and the CSV file: thousands of rows
+// are written, so nothing here goes through QString but the names, converted once each.
+struct Cellule
 {
-    QList<QStringList> lignes;
-    lignes.reserve(devoirs.size() + 1);
-    lignes.append(Entetes());
-    for (const Devoir& d : devoirs)
-        lignes.append(Cellules(d));
-    const qsizetype colonnes = lignes.first().size();
-    QList<qsizetype> largeurs(colonnes, 0);
-    for (const QStringList& l : lignes)
-        for (qsizetype i = 0; i < colonnes; ++i)
-            largeurs[i] = std::max(largeurs[i], l.at(i).size());
+    const char* octets = "";
+    qsizetype taille = 0;
+    qsizetype largeur = 0; // in UTF-16 units, as a QString of the cell would count it
+};
+
+constexpr int kColonnes = 10;
+
+struct Rangee
+{
+    Cellule cellules[kColonnes];
+    char chiffres[96]; // the cells this row formats itself: numbers, date, remark
+};
+
+class Rangees
+{
+public:
+    explicit Rangees(const QList<Devoir>& devoirs)
+    {
+        m_rangees.resize(size_t(devoirs.size()) + 1);
+        const QStringList entetes = Entetes();
+        for (int i = 0; i < kColonnes; ++i)
+            m_rangees[0].cellules[i] = Utf8(m_entetes, entetes.at(i));
+        for (qsizetype i = 0; i < devoirs.size(); ++i)
+            Remplir(m_rangees[size_t(i) + 1], devoirs.at(i));
+    }
+    const std::vector<Rangee>& Toutes() const { return m_rangees; }
+
+private:
+    std::vector<Rangee> m_rangees;
+    // The converted texts, found by the address of their characters: the rows of one
+    // file share its path's and its candidate's strings. A QByteArray's bytes stay where
+    // they are when the hash grows.
+    struct Converti
+    {
+        QByteArray octets;
+        qsizetype largeur = 0;
+    };
+    QHash<const QChar*, Converti> m_noms;
+    QHash<const QChar*, Converti> m_fichiers;
+    QHash<const QChar*, Converti> m_entetes;
+
+    template<typename Texte>
+    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& cle, Texte texte)
+    {
+        auto it = cache.constFind(cle.constData());
+        if (it == cache.constEnd()) {
+            const QString t = texte();
+            it = cache.insert(cle.constData(), {t.toUtf8(), t.size()});
+        }
+        return {it->octets.constData(), it->octets.size(), it->largeur};
+    }
+    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& texte)
+    {
+        return Utf8(cache, texte, [&texte] { return texte; });
+    }
+    static Cellule Ascii(const char* texte, qsizetype taille) { return {texte, taille, taille}; }
+
+    struct Ecrivain
+    {
+        char* debut;
+        char* p;
+        Cellule Nombre(int n)
+        {
+            char* const ici = p;
+            char tampon[12];
+            int k = 0;
+            unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+            do {
+                tampon[k++] = char('0' + v % 10);
+                v /= 10;
+            } while (v);
+            if (n < 0)
+                *p++ = '-';
+            while (k > 0)
+                *p++ = tampon[--k];
+            return Ascii(ici, p - ici);
+        }
+        Cellule Date(const QDate& date)
+        {
+            char* const ici = p;
+            int jour = 0, mois = 0, annee = 0;
+            date.getDate(&annee, &mois, &jour);
+            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
+                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
+            for (int i = 0; i < 8; ++i) {
+                if (i == 2 || i == 4)
+                    *p++ = '/';
+                *p++ = char('0' + chiffres[i]);
+            }
+            return Ascii(ici, p - ici);
+        }
+        Cellule Texte(std::string_view t)
+        {
+            char* const ici = p;
+            std::memcpy(p, t.data(), t.size());
+            p += t.size();
+            return Ascii(ici, p - ici);
+        }
+    };
+
+    void Remplir(Rangee& r, const Devoir& d)
+    {
+        // "décodage" is 9 bytes and 8 characters.
+        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
+        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
+        Cellule* c = r.cellules;
+        Ecrivain e{r.chiffres, r.chiffres};
+        c[0] = Utf8(m_noms, d.candidat);
+        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
+        c[7] = Utf8(m_fichiers, d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); });
+        c[8] = e.Nombre(d.ligne);
+        if (!d.lisible) {
+            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
+            if (d.ligneIllisible > 0) {
+                const Cellule debut = e.Texte("illisible (ligne "sv);
+                e.Nombre(d.ligneIllisible);
+                e.Texte(")"sv);
+                c[9] = Ascii(debut.octets, e.p - debut.octets);
+            } else {
+                c[9] = e.Texte("illisible (fichier)"sv);
+            }
+            return;
+        }
+        c[2] = d.date.isValid() ? e.Date(d.date) : vide;
+        c[3] = e.Nombre(d.exercices);
+        c[4] = e.Nombre(d.erreurs);
+        c[5] = d.majoration ? oui : non;
+        c[6] = d.termine ? oui : non;
+        c[9] = vide;
+    }
+};
+
+void Ajouter(QByteArray& texte, const Cellule& c)
+{
+    texte.append(c.octets, c.taille);
+}
+
+} // namespace
+
+QByteArray TableauUtf8(const QList<Devoir>& devoirs)
+{
+    const Rangees rangees(devoirs);
+    qsizetype largeurs[kColonnes] = {};
+    qsizetype octets = 0;
+    for (const Rangee& r : rangees.Toutes()) {
+        for (int i = 0; i < kColonnes; ++i) {
+            largeurs[i] = std::max(largeurs[i], r.cellules[i].largeur);
+            octets += r.cellules[i].taille;
+        }
+    }
     qsizetype largeur = 0;
     for (qsizetype l : largeurs)
         largeur += l + 2;
     // Counts are read best aligned on the right.
-    auto aDroite = [](qsizetype i) { return i == 3 || i == 4 || i == 8; };
-    QString texte;
-    texte.reserve(lignes.size() * largeur);
-    for (const QStringList& l : lignes) {
-        for (qsizetype i = 0; i < colonnes; ++i) {
-            const QString& cellule = l.at(i);
-            const qsizetype blancs = largeurs[i] - cellule.size();
-            if (i > 0)
-                texte += QLatin1String("  ");
-            if (aDroite(i))
-                texte.resize(texte.size() + blancs, u' ');
-            texte += cellule;
-            if (!aDroite(i))
-                texte.resize(texte.size() + blancs, u' ');
+    auto aDroite = [](int i) { return i == 3 || i == 4 || i == 8; };
+    // Written in place: no line is longer than its cells' bytes and the blanks of the widths.
+    QByteArray texte(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1), Qt::Uninitialized);
+    char* const debut = texte.data();
+    char* p = debut;
+    for (const Rangee& r : rangees.Toutes()) {
+        char* const ligne = p;
+        for (int i = 0; i < kColonnes; ++i) {
+            const Cellule& cellule = r.cellules[i];
+            const size_t blancs = size_t(largeurs[i] - cellule.largeur);
+            if (i > 0) {
+                *p++ = ' ';
+                *p++ = ' ';
+            }
+            if (aDroite(i)) {
+                std::memset(p, ' ', blancs);
+                p += blancs;
+            }
+            std::memcpy(p, cellule.octets, size_t(cellule.taille));
+            p += cellule.taille;
+            if (!aDroite(i)) {
+                std::memset(p, ' ', blancs);
+                p += blancs;
+            }
         }
-        while (texte.endsWith(u' '))
-            texte.chop(1);
-        texte += u'\n';
+        while (p > ligne && p[-1] == ' ')
+            --p;
+        *p++ = '\n';
     }
+    texte.truncate(p - debut);
     return texte;
+}
+
+QString EnTableau(const QList<Devoir>& devoirs)
+{
+    return QString::fromUtf8(TableauUtf8(devoirs));
 }
 
 QString ChampCsv(const QString& champ)
@@ -580,22 +854,37 @@ QString ChampCsv(const QString& champ)
     return champ;
 }
 
+QByteArray CsvUtf8(const QList<Devoir>& devoirs)
+{
+    const Rangees rangees(devoirs);
+    QByteArray texte;
+    texte.reserve(qsizetype(rangees.Toutes().size()) * 96);
+    for (const Rangee& r : rangees.Toutes()) {
+        for (int i = 0; i < kColonnes; ++i) {
+            const Cellule& c = r.cellules[i];
+            if (i > 0)
+                texte.append(',');
+            const std::string_view octets(c.octets, size_t(c.taille));
+            if (octets.find_first_of(",\"\n\r"sv) == std::string_view::npos) {
+                Ajouter(texte, c);
+                continue;
+            }
+            texte.append('"');
+            for (const char o : octets) {
+                if (o == '"')
+                    texte.append('"');
+                texte.append(o);
+            }
+            texte.append('"');
+        }
+        texte.append("\r\n", 2);
+    }
+    return texte;
+}
+
 QString EnCsv(const QList<Devoir>& devoirs)
 {
-    QString texte;
-    texte.reserve(devoirs.size() * 96);
-    auto ligne = [&texte](const QStringList& cellules) {
-        for (qsizetype i = 0; i < cellules.size(); ++i) {
-            if (i > 0)
-                texte += u',';
-            texte += ChampCsv(cellules.at(i));
-        }
-        texte += QLatin1String("\r\n");
-    };
-    ligne(Entetes());
-    for (const Devoir& d : devoirs)
-        ligne(Cellules(d));
-    return texte;
+    return QString::fromUtf8(CsvUtf8(devoirs));
 }
 
 } // namespace Bilan

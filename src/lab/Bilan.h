@@ -53,12 +53,22 @@ struct Exercice
     int erreursCumulees = -1; // decode: the running total after this answer
 };
 
+} // namespace Bilan
+
+Q_DECLARE_TYPEINFO(Bilan::Devoir, Q_RELOCATABLE_TYPE);
+
+namespace Bilan {
+
 // The suffix of the result files of each kind.
 QString Suffixe(Genre genre);
 
+// Whether the rows keep their record's bytes, to give its exercises later (Exercices).
+enum class Enregistrements { Gardes, Oublies };
+
 // Reads every result file of `dossier` (other files are ignored), rows sorted as Trier
 // does. False, with the reason in `erreur`, when the folder cannot be listed.
-bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur = nullptr);
+bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur = nullptr,
+                 Enregistrements enregistrements = Enregistrements::Gardes);
 // The rows of one file's contents; `fichier` is only recorded in them.
 QList<Devoir> LireContenu(const QString& fichier, Genre genre, const QByteArray& contenu);
 // The exercises of a readable exam, in order.
@@ -79,10 +89,13 @@ QStringList Entetes();
 QStringList Cellules(const Devoir& devoir);
 QString NomGenre(Genre genre);
 
-// An aligned text table, one line per row, LF line ends.
+// An aligned text table, one line per row, LF line ends; columns are aligned on the
+// UTF-16 length of the cells. The UTF-8 bytes, or the same as a string.
+QByteArray TableauUtf8(const QList<Devoir>& devoirs);
 QString EnTableau(const QList<Devoir>& devoirs);
 // CSV (RFC 4180): a header row, fields quoted when they hold a comma, a quote or a line
-// break, CR LF line ends.
+// break, CR LF line ends. The UTF-8 bytes, or the same as a string.
+QByteArray CsvUtf8(const QList<Devoir>& devoirs);
 QString EnCsv(const QList<Devoir>& devoirs);
 QString ChampCsv(const QString& champ);
 

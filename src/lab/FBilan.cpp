@@ -321,7 +321,7 @@ void FBilan::BExporter_Click()
     if (chemin.isEmpty())
         return;
     QString erreur;
-    if (!Fichiers::RemplacerFichier(chemin, Bilan::EnCsv(DevoirsAffiches()).toUtf8(), &erreur)) {
+    if (!Fichiers::RemplacerFichier(chemin, Bilan::CsvUtf8(DevoirsAffiches()), &erreur)) {
         Dialogues::MsgBox(QStringLiteral("Le bilan n'a pas pu être enregistré dans le fichier :") + CRLF
                               + QDir::toNativeSeparators(chemin),
                           Dialogues::Boutons::Ok, Dialogues::Icone::Exclamation, QStringLiteral("Bilan des devoirs"),

@@ -14,11 +14,15 @@ namespace LigneDeCommande {
 
 namespace {
 
-void Ecrire(std::FILE* flux, const QString& texte)
+void Ecrire(std::FILE* flux, const QByteArray& octets)
 {
-    const QByteArray octets = texte.toUtf8();
     std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
     std::fflush(flux);
+}
+
+void Ecrire(std::FILE* flux, const QString& texte)
+{
+    Ecrire(flux, texte.toUtf8());
 }
 
 bool Present(int argc, char** argv, const char* option)
@@ -140,11 +144,12 @@ int Executer(int argc, char** argv)
     }
     QList<Bilan::Devoir> devoirs;
     QString erreur;
-    if (!Bilan::LireDossier(dossier, devoirs, &erreur)) {
+    // The rows are printed, never their exercises.
+    if (!Bilan::LireDossier(dossier, devoirs, &erreur, Bilan::Enregistrements::Oublies)) {
         Ecrire(stderr, erreur + QLatin1Char('\n'));
         return 1;
     }
-    Ecrire(stdout, parametres.isSet(csv) ? Bilan::EnCsv(devoirs) : Bilan::EnTableau(devoirs));
+    Ecrire(stdout, parametres.isSet(csv) ? Bilan::CsvUtf8(devoirs) : Bilan::TableauUtf8(devoirs));
     return 0;
 }
 

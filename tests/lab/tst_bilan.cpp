@@ -243,6 +243,37 @@ private slots:
         QVERIFY(Bilan::EnCsv(devoirs).contains(QLatin1String("\"Durand, \"\"Jo\"\"\",")));
     }
 
+    // The text table: every cell where its header says, counted in characters as a
+    // reader sees them (accents, a letter outside the basic plane, an unreadable record's
+    // remark, right-aligned counts).
+    void tableauAligne()
+    {
+        QList<Devoir> devoirs;
+        QVERIFY(Bilan::LireDossier(m_dossier.path(), devoirs));
+        devoirs += Bilan::LireContenu(QStringLiteral("/d/x-Ipv4-decodage.txt"), Genre::Decodage,
+                                      Crlf(Remplacee(kDecodage, 3, QStringLiteral("Candidat : \U0001D49Cnna Lé"))));
+        QCOMPARE(devoirs.last().candidat.size(), 8);
+        const QStringList lignes = Bilan::EnTableau(devoirs).split(QLatin1Char('\n'));
+        QCOMPARE(lignes.size(), devoirs.size() + 2);
+        QCOMPARE(lignes.last(), QString());
+        const QString& entete = lignes.first();
+        const QStringList entetes = Bilan::Entetes();
+        const QList<int> aDroite{3, 4, 8};
+        for (qsizetype i = 0; i < devoirs.size(); ++i) {
+            const QString& ligne = lignes.at(i + 1);
+            const QStringList cellules = Bilan::Cellules(devoirs.at(i));
+            QVERIFY2(!ligne.endsWith(u' '), qPrintable(ligne));
+            for (qsizetype k = 0; k < cellules.size(); ++k) {
+                const qsizetype titre = entete.indexOf(entetes.at(k));
+                const qsizetype debut = aDroite.contains(int(k)) ? titre + entetes.at(k).size() - cellules.at(k).size() : titre;
+                QVERIFY2(ligne.mid(debut, cellules.at(k).size()) == cellules.at(k),
+                         qPrintable(QStringLiteral("%1 | %2").arg(ligne, cellules.at(k))));
+                if (debut > 0 && !cellules.at(k).isEmpty())
+                    QCOMPARE(ligne.at(debut - 1), QChar(u' '));
+            }
+        }
+    }
+
 private:
     QTemporaryDir m_dossier;
     Devoirs::Dossier m_fixture;
