@@ -44,6 +44,7 @@ void FProgression::ConstruireDetail()
 {
     FDetail = new QWidget(this);
     FDetail->setObjectName(QStringLiteral("FDetail"));
+    Controles::DonnerRole(FDetail, QAccessible::Grouping, QStringLiteral("Progression par exercice"));
     auto* pile = new QVBoxLayout(FDetail);
     pile->setContentsMargins(0, 0, 0, 0);
     auto* choix = new QFormLayout;
