@@ -30,6 +30,9 @@
 
 using Ouvertures::Cliquer;
 using Ouvertures::Ouvrir;
+using Ouvertures::AvantChaqueEssai;
+using Ouvertures::PreparerEssais;
+using Ouvertures::LignesDesFenetres;
 
 namespace {
 
@@ -173,15 +176,12 @@ class TestAccessibilite : public QObject
 private slots:
     void initTestCase()
     {
-        Essais::Preparer();
-        EnregistrerFenetres();
-        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+        PreparerEssais();
     }
 
     void init()
     {
-        ReinitialiserGlobalesExercice();
-        Essais::FinsDemandees();
+        AvantChaqueEssai();
     }
 
     void cleanup()
@@ -232,24 +232,7 @@ private slots:
     // Every window: no unnamed control, and label in name.
     void fenetre_data()
     {
-        QTest::addColumn<QString>("ouverture");
-        QTest::addColumn<QString>("fenetre");
-        QTest::newRow("écran d'accueil") << "demarrage" << "FLanceur";
-        QTest::newRow("fenêtre principale") << "principale" << "FPrincipal";
-        QTest::newRow("au revoir") << "BFin" << "FAuRevoir";
-        QTest::newRow("décoder une adresse") << "OptMode_1" << "FClasses";
-        QTest::newRow("proposer une adresse") << "OptMode_2" << "FClasses";
-        QTest::newRow("avertissement des sous-réseaux") << "OptMode_3" << "FAvertissement";
-        QTest::newRow("sous-réseau") << "OptMode_3" << "FSousReseau";
-        QTest::newRow("sur-réseau") << "OptMode_4" << "FSurReseau";
-        QTest::newRow("tableau") << "OptMode_5" << "FTableau";
-        QTest::newRow("calculatrice") << "BCalcul" << "FCalculatrice";
-        QTest::newRow("à propos") << "BAbout" << "FAbout";
-        QTest::newRow("web") << "web" << "FInfosWeb";
-        QTest::newRow("ma progression") << "progression" << "FProgression";
-        QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
-        QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
-        QTest::newRow("message") << "message" << "FMessage";
+        LignesDesFenetres();
         QTest::newRow("boîte de message") << "MsgBox" << "MsgBox";
     }
 

@@ -102,15 +102,12 @@ class TestClavier : public QObject
 private slots:
     void initTestCase()
     {
-        Essais::Preparer();
-        EnregistrerFenetres();
-        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+        Ouvertures::PreparerEssais();
     }
 
     void init()
     {
-        ReinitialiserGlobalesExercice();
-        Essais::FinsDemandees();
+        Ouvertures::AvantChaqueEssai();
     }
 
     void cleanup()

@@ -26,6 +26,8 @@
 
 using Ouvertures::Cliquer;
 using Ouvertures::Ouvrir;
+using Ouvertures::AvantChaqueEssai;
+using Ouvertures::PreparerEssais;
 
 namespace {
 
@@ -145,16 +147,13 @@ class TestContraste : public QObject
 private slots:
     void initTestCase()
     {
-        Essais::Preparer();
-        EnregistrerFenetres();
-        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+        PreparerEssais();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
 
     void init()
     {
-        ReinitialiserGlobalesExercice();
-        Essais::FinsDemandees();
+        AvantChaqueEssai();
     }
 
     void cleanup()
@@ -260,26 +259,14 @@ private slots:
 
         QStringList defauts;
         surveillant.Demarrer(fenetre, [&defauts](QWidget* f) { defauts = Defauts(f); });
-        // The message boxes on the way (the table's questions, an exercise's empty answer)
-        // take their default answers; the message window itself must show.
+        // The message window itself must show; once a window is open, the message boxes
+        // (an exercise's empty answer) take their default answers.
         std::optional<Dialogues::Scenario> scenario;
-        if (ouverture == QLatin1String("rapport") || ouverture == QLatin1String("tableau")) {
-            scenario.emplace();
-            Ouvrir(QStringLiteral("OptMode_5"));
-            QWidget* tableau = Fenetres::Existante(QStringLiteral("FTableau"));
-            QVERIFY(tableau);
-            for (const char* bouton : {"Bcommencer", "Bzu", "BFini", "BCorriger"})
-                Cliquer(tableau, bouton);
-            if (ouverture == QLatin1String("rapport"))
-                Cliquer(tableau, "BImprimer");
-        } else {
-            Ouvrir(ouverture);
-        }
+        Ouvrir(ouverture);
 
         Fenetre* f = Fenetres::Existante(fenetre);
         if (f && f->isVisible() && !f->isModal()) {
-            if (!scenario)
-                scenario.emplace();
+            scenario.emplace();
             if (corrigee && fenetre != QLatin1String("FTableau"))
                 Corriger(f);
             QCoreApplication::processEvents();

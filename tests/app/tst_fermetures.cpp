@@ -75,16 +75,13 @@ class TestFermetures : public QObject
 private slots:
     void initTestCase()
     {
-        Essais::Preparer();
-        EnregistrerFenetres();
-        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+        Ouvertures::PreparerEssais();
         connect(&surveillant, &QTimer::timeout, this, &TestFermetures::SurveillerModales);
     }
 
     void init()
     {
-        ReinitialiserGlobalesExercice();
-        Essais::FinsDemandees();
+        Ouvertures::AvantChaqueEssai();
         modaleFermee = false;
         relances = 0;
         modaleRestee = false;

@@ -25,6 +25,9 @@
 
 using Ouvertures::Cliquer;
 using Ouvertures::Ouvrir;
+using Ouvertures::AvantChaqueEssai;
+using Ouvertures::PreparerEssais;
+using Ouvertures::LignesDesFenetres;
 
 namespace {
 
@@ -184,16 +187,13 @@ class TestTailles : public QObject
 private slots:
     void initTestCase()
     {
-        Essais::Preparer();
-        EnregistrerFenetres();
-        Programme::DefinirVerificationMiseAJour([](const QString&) {});
+        PreparerEssais();
         QVERIFY(qFuzzyCompare(qApp->devicePixelRatio(), Echelle));
     }
 
     void init()
     {
-        ReinitialiserGlobalesExercice();
-        Essais::FinsDemandees();
+        AvantChaqueEssai();
     }
 
     void cleanup()
@@ -238,27 +238,7 @@ private slots:
 
     void fenetre_data()
     {
-        QTest::addColumn<QString>("ouverture");
-        QTest::addColumn<QString>("fenetre");
-        QTest::newRow("écran d'accueil") << "demarrage" << "FLanceur";
-        QTest::newRow("fenêtre principale") << "principale" << "FPrincipal";
-        QTest::newRow("au revoir") << "BFin" << "FAuRevoir";
-        QTest::newRow("décoder une adresse") << "OptMode_1" << "FClasses";
-        QTest::newRow("proposer une adresse") << "OptMode_2" << "FClasses";
-        QTest::newRow("avertissement des sous-réseaux") << "OptMode_3" << "FAvertissement";
-        QTest::newRow("sous-réseau") << "OptMode_3" << "FSousReseau";
-        QTest::newRow("sur-réseau") << "OptMode_4" << "FSurReseau";
-        QTest::newRow("tableau") << "OptMode_5" << "FTableau";
-        QTest::newRow("rapport du tableau") << "rapport" << "FRapport";
-        QTest::newRow("calculatrice") << "BCalcul" << "FCalculatrice";
-        QTest::newRow("à propos") << "BAbout" << "FAbout";
-        QTest::newRow("web") << "web" << "FInfosWeb";
-        QTest::newRow("ma progression") << "progression" << "FProgression";
-        QTest::newRow("jeu de cartes") << "cartes" << "FEgg";
-        QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
-        QTest::newRow("message") << "message" << "FMessage";
-        QTest::newRow("aide") << "aide" << "FAide";
-        QTest::newRow("explication") << "explication" << "FExplication";
+        LignesDesFenetres();
     }
 
     void fenetre()
@@ -269,26 +249,14 @@ private slots:
         // A modal window is measured while it shows.
         surveillant.Demarrer(fenetre, [&defauts](QWidget* f) { defauts = Defauts(f); });
         std::optional<Dialogues::Scenario> scenario;
-
-        if (ouverture == QLatin1String("rapport")) {
-            // The table's questions on the way take their default answers.
-            scenario.emplace();
-            Ouvrir(QStringLiteral("OptMode_5"));
-            QWidget* tableau = Fenetres::Existante(QStringLiteral("FTableau"));
-            QVERIFY(tableau);
-            for (const char* bouton : {"Bcommencer", "Bzu", "BFini", "BCorriger", "BImprimer"})
-                Cliquer(tableau, bouton);
-        } else {
-            Ouvrir(ouverture);
-        }
+        Ouvrir(ouverture);
 
         Fenetre* f = Fenetres::Existante(fenetre);
         if (f && f->isVisible() && !f->isModal()) {
             QCoreApplication::processEvents();
             defauts = Defauts(f);
             // Message boxes of the exercises (an empty answer) take their default answer.
-            if (!scenario)
-                scenario.emplace();
+            scenario.emplace();
             if (fenetre == QLatin1String("FTableau"))
                 Tableaux(f, 3);
             else if (fenetre.startsWith(QLatin1String("FS")) || fenetre == QLatin1String("FClasses"))

@@ -2,6 +2,8 @@
 #include "Dialogues.h"
 #include "Essais.h"
 #include "FLanceur.h"
+#include "Fenetres.h"
+#include "Globales.h"
 #include "FPrincipal.h"
 #include "Fenetre.h"
 #include "Programme.h"
@@ -9,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 namespace Ouvertures {
 
@@ -61,6 +64,14 @@ void Ouvrir(const QString& ouverture)
     } else if (ouverture == QLatin1String("bilan")) {
         Principale();
         Programme::OuvrirBilan(Essais::DossierResultats());
+    } else if (ouverture == QLatin1String("tableau") || ouverture == QLatin1String("rapport")) {
+        const Dialogues::Scenario reponsesParDefaut;
+        Ouvrir(QStringLiteral("OptMode_5"));
+        QWidget* tableau = Fenetres::Existante(QStringLiteral("FTableau"));
+        for (const char* bouton : {"Bcommencer", "Bzu", "BFini", "BCorriger"})
+            Cliquer(tableau, bouton);
+        if (ouverture == QLatin1String("rapport"))
+            Cliquer(tableau, "BImprimer");
     } else if (ouverture == QLatin1String("message")) {
         Principale();
         Dialogues::AfficherMessage(QStringLiteral("Une autre instance du programme est déjà lancée."), 3,
@@ -68,6 +79,52 @@ void Ouvrir(const QString& ouverture)
     } else {
         Cliquer(Principale(), qPrintable(ouverture));
     }
+}
+
+QList<FenetreAOuvrir> ToutesLesFenetres()
+{
+    return {
+        {"écran d'accueil", "demarrage", "FLanceur"},
+        {"fenêtre principale", "principale", "FPrincipal"},
+        {"au revoir", "BFin", "FAuRevoir"},
+        {"décoder une adresse", "OptMode_1", "FClasses"},
+        {"proposer une adresse", "OptMode_2", "FClasses"},
+        {"avertissement des sous-réseaux", "OptMode_3", "FAvertissement"},
+        {"sous-réseau", "OptMode_3", "FSousReseau"},
+        {"sur-réseau", "OptMode_4", "FSurReseau"},
+        {"tableau", "OptMode_5", "FTableau"},
+        {"rapport du tableau", "rapport", "FRapport"},
+        {"calculatrice", "BCalcul", "FCalculatrice"},
+        {"à propos", "BAbout", "FAbout"},
+        {"web", "web", "FInfosWeb"},
+        {"ma progression", "progression", "FProgression"},
+        {"jeu de cartes", "cartes", "FEgg"},
+        {"bilan des devoirs", "bilan", "FBilan"},
+        {"message", "message", "FMessage"},
+        {"aide", "aide", "FAide"},
+        {"explication", "explication", "FExplication"},
+    };
+}
+
+void LignesDesFenetres()
+{
+    QTest::addColumn<QString>("ouverture");
+    QTest::addColumn<QString>("fenetre");
+    for (const FenetreAOuvrir& f : ToutesLesFenetres())
+        QTest::newRow(f.nom) << QString::fromUtf8(f.ouverture) << QString::fromUtf8(f.fenetre);
+}
+
+void PreparerEssais()
+{
+    Essais::Preparer();
+    EnregistrerFenetres();
+    Programme::DefinirVerificationMiseAJour([](const QString&) {});
+}
+
+void AvantChaqueEssai()
+{
+    ReinitialiserGlobalesExercice();
+    Essais::FinsDemandees();
 }
 
 } // namespace Ouvertures
