@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -14,15 +15,16 @@ namespace LigneDeCommande {
 
 namespace {
 
-void Ecrire(std::FILE* flux, const QByteArray& octets)
+// Whether every byte reached the stream's file (a full disk, a closed pipe say no).
+bool Ecrire(std::FILE* flux, const QByteArray& octets)
 {
-    std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
-    std::fflush(flux);
+    const size_t ecrits = std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
+    return std::fflush(flux) == 0 && ecrits == size_t(octets.size()) && !std::ferror(flux);
 }
 
-void Ecrire(std::FILE* flux, const QString& texte)
+bool Ecrire(std::FILE* flux, const QString& texte)
 {
-    Ecrire(flux, texte.toUtf8());
+    return Ecrire(flux, texte.toUtf8());
 }
 
 bool Present(int argc, char** argv, const char* option)
@@ -149,7 +151,11 @@ int Executer(int argc, char** argv)
         Ecrire(stderr, erreur + QLatin1Char('\n'));
         return 1;
     }
-    Ecrire(stdout, parametres.isSet(csv) ? Bilan::CsvUtf8(devoirs) : Bilan::TableauUtf8(devoirs));
+    if (!Ecrire(stdout, parametres.isSet(csv) ? Bilan::CsvUtf8(devoirs) : Bilan::TableauUtf8(devoirs))) {
+        Ecrire(stderr, QStringLiteral("Le bilan n'a pas pu être écrit en entier : %1\n")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return 1;
+    }
     return 0;
 }
 

@@ -24,9 +24,12 @@ class TstLigneDeCommande : public QObject
     QTemporaryDir m_maison;
     QTemporaryDir m_execution;
 
-    Sortie Lancer(const QStringList& arguments)
+    // `versFichier`: the standard output goes to that file instead of the test.
+    Sortie Lancer(const QStringList& arguments, const QString& versFichier = QString())
     {
         QProcess p;
+        if (!versFichier.isEmpty())
+            p.setStandardOutputFile(versFichier);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // Nothing of the user's may be written: the settings would land here.
         env.insert(QStringLiteral("HOME"), m_maison.path());
@@ -76,6 +79,18 @@ private slots:
         const Sortie csv = Lancer({QStringLiteral("--bilan"), m_resultats.path(), QStringLiteral("--csv")});
         QCOMPARE(csv.code, 0);
         QCOMPARE(csv.sortie, Bilan::EnCsv(devoirs));
+    }
+
+    // A summary that cannot be written whole (a full disk) is a failure, never success.
+    void sortiePleine()
+    {
+        for (const QStringList& format : {QStringList(), QStringList{QStringLiteral("--csv")}}) {
+            const Sortie s = Lancer(QStringList{QStringLiteral("--bilan"), m_resultats.path()} + format,
+                                    QStringLiteral("/dev/full"));
+            QCOMPARE(s.code, 1);
+            QVERIFY2(s.erreurs.startsWith(QStringLiteral("Le bilan n'a pas pu être écrit en entier")),
+                     qPrintable(s.erreurs));
+        }
     }
 
     void aideEtVersion()
