@@ -211,6 +211,7 @@ bool FBilan::OuvrirDossier(const QString& dossier, QString* erreur)
     if (illisibles > 0)
         texte += QStringLiteral(" ; %1 enregistrement(s) illisible(s)").arg(illisibles);
     LDossier->setText(texte);
+    Controles::DireValeur(LDossier);
     DatesDesDevoirs();
     Filtrer();
     TDevoirs->resizeColumnsToContents();

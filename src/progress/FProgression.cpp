@@ -80,7 +80,6 @@ void FProgression::ConstruireDetail()
     LChamps->setObjectName(QStringLiteral("LChamps"));
     LChamps->setTextFormat(Qt::PlainText);
     LChamps->setWordWrap(true);
-    LChamps->setAccessibleName(QStringLiteral("Champs les plus souvent faux"));
     pile->addWidget(LChamps);
 
     connect(CboGenre, &QComboBox::currentIndexChanged, this, &FProgression::MontrerGenre);

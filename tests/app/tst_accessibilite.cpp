@@ -317,6 +317,30 @@ private slots:
         QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
     }
 
+    // The summary and the progress say what they found, not only what they show: the
+    // folder read and its exams, the count and the fields most often wrong.
+    void valeursDesBilans_data()
+    {
+        QTest::addColumn<QString>("ouverture");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
+        QTest::newRow("ma progression") << "progression" << "FProgression";
+    }
+
+    void valeursDesBilans()
+    {
+        QFETCH(QString, ouverture);
+        QFETCH(QString, fenetre);
+        // One corrected table in training, so that the progress has something to show.
+        Ouvrir(QStringLiteral("tableau"));
+        Essais::ToutFermer();
+        Ouvrir(ouverture);
+        Fenetre* f = Fenetres::Existante(fenetre);
+        QVERIFY(f);
+        const QStringList muettes = ValeursMuettes(f);
+        QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
+    }
+
     // The table's correction is announced the same way, and forgotten at "&Générer".
     void tableau()
     {
