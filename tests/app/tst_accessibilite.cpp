@@ -317,14 +317,15 @@ private slots:
         QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(QLatin1Char('\n'))));
     }
 
-    // The summary and the progress say what they found, not only what they show: the
-    // folder read and its exams, the count and the fields most often wrong.
+    // The summary, the progress and an exam say what they found, not only what they show:
+    // the folder read and its exams, the fields most often wrong, how far the exam has gone.
     void valeursDesBilans_data()
     {
         QTest::addColumn<QString>("ouverture");
         QTest::addColumn<QString>("fenetre");
         QTest::newRow("bilan des devoirs") << "bilan" << "FBilan";
         QTest::newRow("ma progression") << "progression" << "FProgression";
+        QTest::newRow("devoir") << "devoir" << "FClasses";
     }
 
     void valeursDesBilans()
@@ -334,6 +335,8 @@ private slots:
         // One corrected table in training, so that the progress has something to show.
         Ouvrir(QStringLiteral("tableau"));
         Essais::ToutFermer();
+        Dialogues::Scenario scenario;
+        scenario.Saisir(QStringLiteral("Dupont Jean"));
         Ouvrir(ouverture);
         Fenetre* f = Fenetres::Existante(fenetre);
         QVERIFY(f);

@@ -387,8 +387,10 @@ void FClasses::Form_Load()
 
 void FClasses::AfficherProgression(bool sujetSuivant)
 {
-    if (ModeleClasses::Devoir())
+    if (ModeleClasses::Devoir()) {
         LProgression->setText(m_modele.TexteProgression(sujetSuivant));
+        Controles::DireValeur(LProgression);
+    }
 }
 
 void FClasses::OptMode_Click(int index)
