@@ -1,10 +1,9 @@
 #include "LigneDeCommande.h"
 #include "Bilan.h"
-#include "FBilan.h"
 #include "Globales.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cerrno>
@@ -63,14 +62,23 @@ bool Demandee(int argc, char** argv)
     return false;
 }
 
-int Executer(int argc, char** argv)
+bool AvecFenetre(int argc, char** argv)
+{
+    return Present(argc, argv, "--fenetre");
+}
+
+int Executer(int argc, char** argv, const Fenetre* avecFenetre)
 {
     // Only the window needs the widgets; printing the summary costs what a console
     // program costs.
-    const bool fenetre = Present(argc, argv, "--fenetre");
+    const bool fenetre = AvecFenetre(argc, argv);
+    if (fenetre && !avecFenetre) {
+        Ecrire(stderr, QStringLiteral("La fenêtre du bilan n'est pas disponible ici.\n"));
+        return 1;
+    }
     std::unique_ptr<QCoreApplication> application;
     if (fenetre)
-        application = std::make_unique<QApplication>(argc, argv);
+        application.reset(avecFenetre->application(argc, argv));
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
     Identite::InitialiserIdentite();
@@ -132,16 +140,11 @@ int Executer(int argc, char** argv)
 
     const QString dossier = parametres.value(bilan);
     if (fenetre) {
-        QApplication::setQuitOnLastWindowClosed(true);
-        FBilan* f = Fenetres::Charger<FBilan>();
         QString erreur;
-        if (!f->OuvrirDossier(dossier, &erreur)) {
+        if (!avecFenetre->ouvrir(dossier, &erreur)) {
             Ecrire(stderr, erreur + QLatin1Char('\n'));
-            f->Decharger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return 1;
         }
-        f->Afficher();
         return application->exec();
     }
     QList<Bilan::Devoir> devoirs;

@@ -63,6 +63,8 @@ def dehors(programme):
         copie = os.path.join(dossier, "programme")
         os.makedirs(copie)
         shutil.copy2(programme, copie)
+        # The windows are a module beside the executable: the copy takes it along.
+        shutil.copy2(os.path.join(os.path.dirname(programme), "adrelo_fenetres.so"), copie)
         with open(os.path.join(copie, "Adrelo.ini"), "wb") as f:
             f.write(b"[Adrelo]\r\nMAJ=manuel\r\n")
         env["ADRELO_BUS_PROGRAMME"] = os.path.join(copie, os.path.basename(programme))

@@ -4,7 +4,9 @@
 #include "LigneDeCommande.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@ class TstLigneDeCommande : public QObject
     QTemporaryDir m_resultats;
     QTemporaryDir m_maison;
     QTemporaryDir m_execution;
+    QString m_programme = QStringLiteral(ADRELO);
 
     // `versFichier`: the standard output goes to that file instead of the test.
     Sortie Lancer(const QStringList& arguments, const QString& versFichier = QString())
@@ -37,7 +40,7 @@ class TstLigneDeCommande : public QObject
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_execution.path());
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ADRELO), arguments);
+        p.start(m_programme, arguments);
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished();
@@ -103,6 +106,41 @@ private slots:
         const Sortie version = Lancer({QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.sortie, QStringLiteral("Adrelo Ver 1.0.29 du : 09-03-2009\n"));
+    }
+
+    // A copy of the executable without its windows' module beside it (or with a damaged
+    // one): the summary is printed all the same, and the windows are refused with the reason.
+    void sansModule_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::newRow("absent") << QByteArray();
+        QTest::newRow("abîmé") << QByteArray("pas une bibliothèque");
+    }
+    void sansModule()
+    {
+        QFETCH(QByteArray, module);
+        QTemporaryDir copie;
+        const QString programme = copie.filePath(QStringLiteral("adrelo"));
+        QVERIFY(QFile::copy(QStringLiteral(ADRELO), programme));
+        if (!module.isEmpty()) {
+            QFile f(copie.filePath(QStringLiteral("adrelo_fenetres.so")));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(module) == module.size());
+        }
+        const QScopedValueRollback<QString> autre(m_programme, programme);
+
+        QList<Bilan::Devoir> devoirs;
+        QVERIFY(Bilan::LireDossier(m_resultats.path(), devoirs));
+        const Sortie bilan = Lancer({QStringLiteral("--bilan"), m_resultats.path()});
+        QCOMPARE(bilan.code, 0);
+        QCOMPARE(bilan.sortie, Bilan::EnTableau(devoirs));
+
+        for (const QStringList& arguments :
+             {QStringList(), QStringList{QStringLiteral("--bilan"), m_resultats.path(), QStringLiteral("--fenetre")}}) {
+            const Sortie fenetres = Lancer(arguments);
+            QCOMPARE(fenetres.code, 1);
+            QVERIFY2(fenetres.erreurs.startsWith(QStringLiteral("adrelo : les fenêtres ne peuvent pas être chargées")),
+                     qPrintable(fenetres.erreurs));
+        }
     }
 
     // Which arguments go to the command line, and which stay with the windowed start.
