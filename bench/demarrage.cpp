@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+extern "C" Q_DECL_EXPORT int adrelo_fenetres(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Banc::Preparer(QApplication::arguments().value(1));

@@ -55,7 +55,7 @@ Etape parNom(const char* nom, int exercice = 0, bool principaleCachee = false)
 
 } // namespace
 
-int main(int argc, char* argv[])
+extern "C" Q_DECL_EXPORT int adrelo_fenetres(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Banc::Preparer(QApplication::arguments().value(1));
