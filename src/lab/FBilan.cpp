@@ -154,6 +154,9 @@ void FBilan::ConstruireTable()
     TDevoirs->setTabKeyNavigation(false);
     TDevoirs->verticalHeader()->hide();
     TDevoirs->horizontalHeader()->setStretchLastSection(true);
+    // Why a record could not be read is shown beside the figures it lacks, before the file
+    // and line it was found at (the printed table and the CSV keep it last).
+    TDevoirs->horizontalHeader()->moveSection(ModeleBilan::Remarque, ModeleBilan::Fichier);
     connect(TDevoirs->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FBilan::AfficherDetail);
 
     TDetail = new QPlainTextEdit(this);

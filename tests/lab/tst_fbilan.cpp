@@ -66,6 +66,12 @@ private slots:
         auto* table = f->findChild<QTableView*>(QStringLiteral("TDevoirs"));
         QCOMPARE(Colonne(table, 0), QStringList({"bob", "bob", "Carl", "Carl", "Durand, \"Jo\"", "Zoé Martin", "Zoé Martin"}));
         QCOMPARE(table->model()->index(2, 9).data().toString().left(9), QStringLiteral("illisible"));
+        // ... and that remark is in sight at the window's first size, not off to the right.
+        const QHeaderView* entete = table->horizontalHeader();
+        QVERIFY2(entete->sectionViewportPosition(9) >= 0
+                     && entete->sectionViewportPosition(9) + entete->sectionSize(9) <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(entete->sectionViewportPosition(9))
+                                .arg(entete->sectionSize(9)).arg(table->viewport()->width())));
 
         // Sorting by errors sorts numbers as numbers, an unreadable record first.
         table->horizontalHeader()->setSortIndicator(4, Qt::DescendingOrder);
