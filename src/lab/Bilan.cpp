@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Bilan {
@@ -17,43 +18,118 @@ namespace {
 using namespace std::string_view_literals;
 
 // The texts of the log, byte for byte as the exam code writes them (UTF-8, as this file).
-constexpr auto kAuteur = "Auteur : "sv;
-constexpr auto kDate = " - Date : "sv;
-constexpr auto kCandidat = "Candidat : "sv;
-constexpr auto kAdresse = "adresse ip : "sv;
-constexpr auto kReponse = "reponse et solution"sv;
-constexpr auto kDemande = " Proposer une adresse de classe :  "sv;
-constexpr auto kDeType = " - de type : "sv;
-constexpr auto kPropose = "Vous avez proposé l'adresse : "sv;
-constexpr auto kSoit = "soit : "sv;
-constexpr auto kRejet = "Vous n'avez pas proposé d'adresse."sv;
-constexpr auto kTroisErreurs = "donc c'est compté pour 3 ERREURS"sv;
-constexpr auto kTotaux = "Nombre d'exercices effectuées : "sv;
-constexpr auto kErreurs = " - Nombre d'erreurs : "sv;
-constexpr auto kMajoration = "Majoration du Nb d'erreur(s) : 1000"sv;
+// Arrays rather than views: where they are compared, their lengths are constants, and
+// the compiler compares them a machine word at a time.
+constexpr char kAuteur[] = "Auteur : ";
+constexpr char kDate[] = " - Date : ";
+constexpr char kCandidat[] = "Candidat : ";
+constexpr char kAdresse[] = "adresse ip : ";
+constexpr char kReponse[] = "reponse et solution";
+constexpr char kDemande[] = " Proposer une adresse de classe :  ";
+constexpr char kDeType[] = " - de type : ";
+constexpr char kPropose[] = "Vous avez proposé l'adresse : ";
+constexpr char kSoit[] = "soit : ";
+constexpr char kRejet[] = "Vous n'avez pas proposé d'adresse.";
+constexpr char kTroisErreurs[] = "donc c'est compté pour 3 ERREURS";
+constexpr char kTotaux[] = "Nombre d'exercices effectuées : ";
+constexpr char kErreurs[] = " - Nombre d'erreurs : ";
+constexpr char kMajoration[] = "Majoration du Nb d'erreur(s) : 1000";
 
-constexpr std::string_view kLettresClasse = "XABCDER";
-constexpr std::string_view kLettresType = "XUMBLRN";
-constexpr std::string_view kLettresMasque = "XABCFN";
+constexpr char kLettresClasse[] = "XABCDER";
+constexpr char kLettresType[] = "XUMBLRN";
+constexpr char kLettresMasque[] = "XABCFN";
+
+// A set of capital letters as a mask, for a test without a loop.
+template<size_t N>
+constexpr quint32 Lettres(const char (&lettres)[N])
+{
+    quint32 masque = 0;
+    for (size_t i = 0; i + 1 < N; ++i)
+        masque |= 1u << (lettres[i] - 'A');
+    return masque;
+}
+constexpr quint32 kClasses = Lettres(kLettresClasse);
+constexpr quint32 kTypes = Lettres(kLettresType);
+constexpr quint32 kMasques = Lettres(kLettresMasque);
+
+template<size_t N>
+constexpr std::string_view Vue(const char (&texte)[N])
+{
+    return {texte, N - 1};
+}
 
 QString Texte(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The pieces below are inlined where they are used: the texts they compare are then
-// known to the compiler, and a file has half a million lines to check.
+Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
+{
+    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
+}
 
-// The lines of a file, CR LF or LF ended; `numero` is the number of the line last read.
+template<typename Mot>
+Q_ALWAYS_INLINE Mot Charger(const char* octets)
+{
+    Mot m;
+    std::memcpy(&m, octets, sizeof m);
+    return m;
+}
+
+// Whether the bytes at `p` are the text: compared a machine word at a time, the last
+// word overlapping the one before when the length is not a multiple of it. The words are
+// written out, not looped over: the text's words are then constants in the code.
+template<typename Mot, size_t N, size_t... I>
+Q_ALWAYS_INLINE bool EgauxParMots(const char* p, const char (&texte)[N], std::index_sequence<I...>)
+{
+    constexpr size_t n = N - 1, dernier = n - sizeof(Mot);
+    const Mot ecart = ((Charger<Mot>(p + I * sizeof(Mot)) ^ Charger<Mot>(texte + I * sizeof(Mot))) | ...
+                       | (Charger<Mot>(p + dernier) ^ Charger<Mot>(texte + dernier)));
+    return ecart == 0;
+}
+
+template<typename Mot, size_t N>
+Q_ALWAYS_INLINE bool EgauxParMots(const char* p, const char (&texte)[N])
+{
+    return EgauxParMots<Mot>(p, texte, std::make_index_sequence<(N - 2) / sizeof(Mot)>());
+}
+
+template<size_t N>
+Q_ALWAYS_INLINE bool Egaux(const char* p, const char (&texte)[N])
+{
+    constexpr size_t n = N - 1;
+    if constexpr (n >= 8)
+        return EgauxParMots<quint64>(p, texte);
+    else if constexpr (n >= 4)
+        return EgauxParMots<quint32>(p, texte);
+    else if constexpr (n >= 2)
+        return EgauxParMots<quint16>(p, texte);
+    else
+        return n == 0 || *p == texte[0];
+}
+
+Q_ALWAYS_INLINE bool Chiffre(char c)
+{
+    return unsigned(c - '0') < 10;
+}
+
+// The lines of a file, CR LF or LF ended (the last one may have no end); `numero` is the
+// number of the line last read. A file has half a million lines to check: the lines of
+// the exercises are read piece by piece straight from the bytes, their end checked when
+// the pieces are read, and only a line of free text is searched for its end. The pieces
+// are inlined where they are used, with the texts they compare known to the compiler.
 struct Lecteur
 {
     const char* p;
     const char* fin;
     int numero = 0;
+    const char* debutLigne = p; // where the line being read began
 
     bool Fini() const { return p >= fin; }
-    Q_ALWAYS_INLINE std::string_view Suivante()
+    // The whole next line, read.
+    std::string_view Suivante()
     {
+        debutLigne = p;
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
         const char* bout = nl ? nl : fin;
         std::string_view ligne(p, size_t(bout - p));
@@ -68,70 +144,93 @@ struct Lecteur
         Lecteur copie = *this;
         return copie.Suivante();
     }
-};
 
-Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
-{
-    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
-}
-
-Q_ALWAYS_INLINE bool Egal(std::string_view ligne, std::string_view texte)
-{
-    return ligne.size() == texte.size() && std::memcmp(ligne.data(), texte.data(), texte.size()) == 0;
-}
-
-// Reads a line piece by piece; any piece that does not match leaves it unread.
-struct Curseur
-{
-    std::string_view s;
-    bool ok = true;
-
-    Q_ALWAYS_INLINE Curseur& Lit(std::string_view t)
+    // Whether the line ends here: LF, CR LF, a CR that ends the file, or the end of the file.
+    Q_ALWAYS_INLINE bool AuBout() const
     {
-        ok = ok && CommencePar(s, t);
-        if (ok)
-            s.remove_prefix(t.size());
-        return *this;
+        return p == fin || *p == '\n' || (*p == '\r' && (p + 1 == fin || p[1] == '\n'));
     }
-    Q_ALWAYS_INLINE Curseur& Nombre(int& n)
+    // Reads the end of the line when it is here.
+    Q_ALWAYS_INLINE bool FinDeLigne()
     {
-        size_t i = 0;
+        if (!AuBout())
+            return false;
+        p += p == fin ? 0 : *p == '\n' ? 1 : p + 1 == fin ? 1 : 2;
+        ++numero;
+        return true;
+    }
+    // Reads the rest of the line, whatever it holds.
+    void Sauter()
+    {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        p = nl ? nl + 1 : fin;
+        ++numero;
+    }
+    // The end of the line begun at `debutLigne`, when its pieces were all `lus`. The line
+    // is read either way.
+    Q_ALWAYS_INLINE bool Finir(bool lus)
+    {
+        if (lus && FinDeLigne())
+            return true;
+        Sauter();
+        return false;
+    }
+    // A line of pieces, read by `morceaux`.
+    template<typename Morceaux>
+    Q_ALWAYS_INLINE bool Ligne(Morceaux morceaux)
+    {
+        debutLigne = p;
+        return Finir(morceaux());
+    }
+
+    // The pieces of a line: each one is read when it matches, and leaves the reader
+    // where it was otherwise. None holds a line break, so none reads past the line.
+    template<size_t N>
+    Q_ALWAYS_INLINE bool Lit(const char (&texte)[N])
+    {
+        if (size_t(fin - p) < N - 1 || !Egaux(p, texte))
+            return false;
+        p += N - 1;
+        return true;
+    }
+    // One to six digits, not followed by another one.
+    Q_ALWAYS_INLINE bool Nombre(int& n)
+    {
+        const char* const limite = fin - p < 6 ? fin : p + 6;
+        const char* q = p;
         n = 0;
-        while (ok && i < s.size() && i < 6 && s[i] >= '0' && s[i] <= '9')
-            n = n * 10 + (s[i++] - '0');
-        ok = ok && i > 0 && (i == s.size() || s[i] < '0' || s[i] > '9');
-        if (ok)
-            s.remove_prefix(i);
-        return *this;
+        while (q < limite && Chiffre(*q))
+            n = n * 10 + (*q++ - '0');
+        if (q == p || (q < fin && Chiffre(*q)))
+            return false;
+        p = q;
+        return true;
     }
-    Q_ALWAYS_INLINE Curseur& Lettre(std::string_view permises, QChar& c)
+    // One of the letters of `Permises` (see Lettres).
+    template<quint32 Permises>
+    Q_ALWAYS_INLINE bool Lettre(QChar& c)
     {
-        bool permise = false;
-        for (const char p : permises)
-            permise = permise || (!s.empty() && p == s[0]);
-        ok = ok && permise;
-        if (ok) {
-            c = QLatin1Char(s[0]);
-            s.remove_prefix(1);
-        }
-        return *this;
+        if (p == fin)
+            return false;
+        const unsigned rang = unsigned(uchar(*p)) - 'A';
+        if (rang >= 26 || !(Permises >> rang & 1))
+            return false;
+        c = QLatin1Char(*p++);
+        return true;
     }
     // The address is kept only when asked for: the summary checks it and moves on.
-    Q_ALWAYS_INLINE Curseur& Adresse(QString* adresse)
+    Q_ALWAYS_INLINE bool Adresse(QString* adresse)
     {
-        const std::string_view debut = s;
-        for (int k = 0; ok && k < 4; ++k) {
-            int octet = 0;
-            if (k > 0)
-                Lit("."sv);
-            Nombre(octet);
-            ok = ok && octet <= 255;
+        const char* const debut = p;
+        int octet = 0;
+        for (int k = 0; k < 4; ++k) {
+            if ((k > 0 && !Lit(".")) || !Nombre(octet) || octet > 255)
+                return false;
         }
-        if (ok && adresse)
-            *adresse = Texte(debut.substr(0, debut.size() - s.size()));
-        return *this;
+        if (adresse)
+            *adresse = Texte(std::string_view(debut, size_t(p - debut)));
+        return true;
     }
-    bool Fin() const { return ok && s.empty(); }
 };
 
 
@@ -172,35 +271,33 @@ struct DernierNom
 // it (or before it, when it is the header of the next record, so that one is not lost).
 bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices, DernierNom& dernier)
 {
-    const char* avantLigne = l.p;
     auto echec = [&](bool rendre = true) {
         d.ligneIllisible = l.numero;
         // A header where something else was expected starts the next record.
-        if (rendre && l.numero != d.ligne && CommencePar(std::string_view(avantLigne, size_t(l.fin - avantLigne)), kAuteur)) {
-            l.p = avantLigne;
+        if (rendre && l.numero != d.ligne
+            && CommencePar(std::string_view(l.debutLigne, size_t(l.fin - l.debutLigne)), Vue(kAuteur))) {
+            l.p = l.debutLigne;
             --l.numero;
         }
         return false;
     };
-    auto suivante = [&]() {
-        avantLigne = l.p;
-        return l.Suivante();
-    };
+    auto vide = [] { return true; };
     if (l.Fini())
         return false;
 
     // Header: "Auteur : " author " - Date : " dd/MM/yyyy, then an empty line.
-    std::string_view ligne = suivante();
+    std::string_view entete = l.Suivante();
     d.ligne = l.numero;
-    const size_t date = ligne.rfind(kDate);
-    if (!CommencePar(ligne, kAuteur) || date == std::string_view::npos || date < kAuteur.size()
-        || !LireDate(ligne.substr(date + kDate.size()), d.date))
+    const size_t date = entete.rfind(Vue(kDate));
+    if (!CommencePar(entete, Vue(kAuteur)) || date == std::string_view::npos || date < Vue(kAuteur).size()
+        || !LireDate(entete.substr(date + Vue(kDate).size()), d.date))
         return echec(false);
-    if (l.Fini() || !suivante().empty())
+    if (l.Fini() || !l.Ligne(vide))
         return echec();
-    if (l.Fini() || !CommencePar(ligne = suivante(), kCandidat))
+    std::string_view texte;
+    if (l.Fini() || !CommencePar(texte = l.Suivante(), Vue(kCandidat)))
         return echec();
-    const std::string_view nom = ligne.substr(kCandidat.size());
+    const std::string_view nom = texte.substr(Vue(kCandidat).size());
     if (dernier.nom.isNull() || nom != dernier.octets) {
         dernier.octets = nom;
         dernier.nom = Texte(nom);
@@ -218,77 +315,88 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
     for (;;) {
         if (l.Fini())
             return echec();
-        ligne = suivante();
-        if (ligne.empty()) {
-            // A new exercise: what was drawn.
+        l.debutLigne = l.p;
+        if (l.FinDeLigne()) {
+            // An empty line, then a new exercise: what was drawn.
             if (l.Fini())
                 return echec();
             ranger();
             if (exercices)
                 courant = Exercice();
             courant.numero = ++tires;
-            Curseur c{suivante()};
-            if (genre == Genre::Decodage)
-                c.Lit(kAdresse).Adresse(adresse);
-            else
-                c.Lit(kDemande).Lettre(kLettresClasse, courant.classeAttendue).Lit(kDeType).Lettre(kLettresType, courant.typeAttendu);
-            if (!c.Fin())
+            const bool tire = genre == Genre::Decodage
+                ? l.Ligne([&] { return l.Lit(kAdresse) && l.Adresse(adresse); })
+                : l.Ligne([&] {
+                      return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
+                          && l.Lettre<kTypes>(courant.typeAttendu);
+                  });
+            if (!tire)
                 return echec();
             enAttente = true;
             continue;
         }
-        if (CommencePar(ligne, kTotaux)) {
-            Curseur c{ligne};
-            c.Lit(kTotaux).Nombre(d.exercices).Lit(kErreurs).Nombre(d.erreurs);
-            d.majoration = c.ok && !c.s.empty();
+        if (l.Lit(kTotaux)) {
+            bool lus = l.Nombre(d.exercices) && l.Lit(kErreurs) && l.Nombre(d.erreurs);
+            d.majoration = lus && !l.AuBout();
             if (d.majoration)
-                c.Lit(kMajoration);
-            if (!c.Fin() || d.exercices != tires)
+                lus = l.Lit(kMajoration);
+            if (!l.Finir(lus) || d.exercices != tires)
                 return echec();
             d.termine = !d.majoration;
             // The block ends with one more line break.
-            if (!l.Fini() && !suivante().empty())
+            if (!l.Fini() && !l.Ligne(vide))
                 return echec();
             ranger();
             return true;
         }
-        if (!enAttente)
+        if (!enAttente) {
+            l.Sauter();
             return echec();
+        }
         enAttente = false;
         courant.repondu = true;
         if (genre == Genre::Decodage) {
             int classe = 0, type = 0;
-            if (!Egal(ligne, kReponse) || l.Fini())
+            if (!l.Finir(l.Lit(kReponse)) || l.Fini())
                 return echec();
-            if (!Curseur{suivante()}.Lit("Classe : "sv).Nombre(classe).Lit(" "sv).Lettre(kLettresClasse, courant.classe)
-                     .Lit(" - il fallait Classe "sv).Lettre(kLettresClasse, courant.classeAttendue).Fin()
-                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[size_t(classe)]) || l.Fini())
+            if (!l.Ligne([&] {
+                    return l.Lit("Classe : ") && l.Nombre(classe) && l.Lit(" ") && l.Lettre<kClasses>(courant.classe)
+                        && l.Lit(" - il fallait Classe ") && l.Lettre<kClasses>(courant.classeAttendue);
+                })
+                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[classe]) || l.Fini())
                 return echec();
-            if (!Curseur{suivante()}.Lit("Type : "sv).Nombre(type).Lit(" "sv).Lettre(kLettresType, courant.type)
-                     .Lit(" - il fallait Type "sv).Lettre(kLettresType, courant.typeAttendu).Fin()
-                || type > 6 || courant.type != QLatin1Char(kLettresType[size_t(type)]) || l.Fini())
+            if (!l.Ligne([&] {
+                    return l.Lit("Type : ") && l.Nombre(type) && l.Lit(" ") && l.Lettre<kTypes>(courant.type)
+                        && l.Lit(" - il fallait Type ") && l.Lettre<kTypes>(courant.typeAttendu);
+                })
+                || type > 6 || courant.type != QLatin1Char(kLettresType[type]) || l.Fini())
                 return echec();
-            if (!Curseur{suivante()}.Lit("Masque : "sv).Lettre(kLettresMasque, courant.masque)
-                     .Lit(" - il fallait Masque "sv).Lettre(kLettresMasque, courant.masqueAttendu).Fin()
+            if (!l.Ligne([&] {
+                    return l.Lit("Masque : ") && l.Lettre<kMasques>(courant.masque)
+                        && l.Lit(" - il fallait Masque ") && l.Lettre<kMasques>(courant.masqueAttendu);
+                })
                 || l.Fini())
                 return echec();
-            if (!Curseur{suivante()}.Lit("Nb Erreurs : "sv).Nombre(courant.erreursCumulees).Lit(" -Note : "sv)
-                     .Nombre(courant.note).Fin()
+            if (!l.Ligne([&] {
+                    return l.Lit("Nb Erreurs : ") && l.Nombre(courant.erreursCumulees) && l.Lit(" -Note : ")
+                        && l.Nombre(courant.note);
+                })
                 || courant.note > 3)
                 return echec();
-        } else if (CommencePar(ligne, kPropose)) {
-            if (!Curseur{ligne}.Lit(kPropose).Adresse(adresse).Fin() || l.Fini())
+        } else if (l.Lit(kPropose)) {
+            if (!l.Finir(l.Adresse(adresse)) || l.Fini())
                 return echec();
-            ligne = suivante();
-            if (!CommencePar(ligne, kSoit) || ligne.size() == kSoit.size())
+            texte = l.Suivante();
+            if (!CommencePar(texte, Vue(kSoit)) || texte.size() == Vue(kSoit).size())
                 return echec();
             if (exercices)
-                courant.soit = Texte(ligne.substr(kSoit.size()));
-        } else if (Egal(ligne, kRejet)) {
-            if (l.Fini() || !Egal(suivante(), kTroisErreurs))
+                courant.soit = Texte(texte.substr(Vue(kSoit).size()));
+        } else if (l.Lit(kRejet)) {
+            if (!l.Finir(true) || l.Fini() || !l.Ligne([&] { return l.Lit(kTroisErreurs); }))
                 return echec();
             courant.rejete = true;
         } else {
+            l.Sauter();
             return echec();
         }
     }
@@ -301,18 +409,15 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
     Lecteur l{contenu.constData(), contenu.constData() + contenu.size()};
     DernierNom dernier;
     while (!l.Fini()) {
-        const std::string_view ligne = l.Voir();
-        if (ligne.empty()) {
-            l.Suivante();
-            continue;
-        }
+        if (l.FinDeLigne())
+            continue; // an empty line
         Devoir d;
         d.fichier = fichier;
         d.genre = genre;
         if (garder)
             d.contenu = contenu;
         d.debut = l.p - contenu.constData();
-        if (CommencePar(ligne, kAuteur)) {
+        if (CommencePar(std::string_view(l.p, size_t(l.fin - l.p)), Vue(kAuteur))) {
             if (LireEnregistrement(l, genre, d, nullptr, dernier)) {
                 d.fin = l.p - contenu.constData();
                 devoirs.append(std::move(d));
@@ -320,7 +425,7 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
             }
         } else {
             // Something that is not a record: one row for it, then on to the next header.
-            l.Suivante();
+            l.Sauter();
             d.ligne = d.ligneIllisible = l.numero;
         }
         d.lisible = false;
@@ -329,7 +434,7 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
         d.date = QDate();
         if (d.candidat.isEmpty())
             d.candidat = NomDuFichier(fichier, genre);
-        while (!l.Fini() && !CommencePar(l.Voir(), kAuteur))
+        while (!l.Fini() && !CommencePar(l.Voir(), Vue(kAuteur)))
             l.Suivante();
         d.fin = l.p - contenu.constData();
         d.contenu = QByteArray();
