@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -553,80 +554,99 @@ QList<Exercice> Exercices(const Devoir& devoir)
 
 namespace {
 
-// The number of a text in the order of first appearance.
-int Numero(QHash<QString, int>& numeros, const QString& texte)
+// Numbers texts in the order they first come. The rows of one file share its path's and
+// its candidate's strings, and sorted rows alternate between a candidate's two files: a
+// text is first looked for by the address of its characters among the last two met, and
+// hashed only when it is neither. The texts are the rows' own: they outlive the numbers.
+class Numeros
 {
-    auto it = numeros.constFind(texte);
-    if (it == numeros.constEnd())
-        it = numeros.insert(texte, int(numeros.size()));
-    return it.value();
-}
+public:
+    explicit Numeros(qsizetype lignes) { m_numeros.reserve(size_t(std::min<qsizetype>(lignes, 1024))); }
+    int Numero(const QString& texte)
+    {
+        for (const Recent& r : m_recents) {
+            if (r.caracteres == texte.constData() && r.taille == texte.size())
+                return r.numero;
+        }
+        const auto [it, nouveau] = m_numeros.try_emplace(Vue(texte), int(m_textes.size()));
+        if (nouveau)
+            m_textes.push_back(&texte);
+        m_recents[1] = m_recents[0];
+        m_recents[0] = {texte.constData(), texte.size(), it->second};
+        return it->second;
+    }
+    // The texts by number.
+    const std::vector<const QString*>& Textes() const { return m_textes; }
+
+private:
+    static std::u16string_view Vue(const QString& texte)
+    {
+        return {reinterpret_cast<const char16_t*>(texte.constData()), size_t(texte.size())};
+    }
+    struct Recent
+    {
+        const QChar* caracteres = nullptr;
+        qsizetype taille = -1;
+        int numero = 0;
+    };
+    Recent m_recents[2];
+    std::unordered_map<std::u16string_view, int> m_numeros;
+    std::vector<const QString*> m_textes;
+};
 
 } // namespace
 
 void Trier(QList<Devoir>& devoirs)
 {
     // Every key is ranked once and the rows are sorted on integers: thousands of rows
-    // share a few dozen names and a few hundred files, and the rows of one file follow
-    // each other and share its name's string.
-    QHash<QString, int> noms, fichiers;
+    // share a few dozen names and a few hundred files.
+    Numeros noms(devoirs.size()), fichiers(devoirs.size());
     struct Cle
     {
         int rang = 0;
         qint64 jour = 0;
         int fichier = 0;
         int ligne = 0;
-        Devoir* devoir = nullptr;
+        qsizetype indice = 0;
     };
     std::vector<Cle> cles(size_t(devoirs.size()));
-    const QString* nomPrecedent = nullptr;
-    const QString* fichierPrecedent = nullptr;
     for (qsizetype i = 0; i < devoirs.size(); ++i) {
-        Devoir& d = devoirs[i];
-        Cle& c = cles[size_t(i)];
-        c.devoir = &d;
-        c.jour = d.date.toJulianDay();
-        c.ligne = d.ligne;
-        c.rang = nomPrecedent && *nomPrecedent == d.candidat ? cles[size_t(i) - 1].rang : Numero(noms, d.candidat);
-        c.fichier = fichierPrecedent && *fichierPrecedent == d.fichier ? cles[size_t(i) - 1].fichier
-                                                                        : Numero(fichiers, d.fichier);
-        nomPrecedent = &d.candidat;
-        fichierPrecedent = &d.fichier;
+        const Devoir& d = std::as_const(devoirs)[i];
+        cles[size_t(i)] = {noms.Numero(d.candidat), d.date.toJulianDay(), fichiers.Numero(d.fichier), d.ligne, i};
     }
     // Ranks in order: names as a reader expects (case and accents), files by code points.
-    auto classer = [](const QHash<QString, int>& cles, auto avant) {
-        QStringList textes = cles.keys();
-        std::sort(textes.begin(), textes.end(), avant);
-        std::vector<int> rangs(size_t(textes.size()));
-        for (int i = 0; i < textes.size(); ++i)
-            rangs[size_t(cles.value(textes.at(i)))] = i;
-        return rangs;
-    };
+    // The collator's key of each name is computed once: a comparison is then a compare
+    // of bytes.
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     collateur.setNumericMode(true);
-    // The collator's key of each name, computed once: a comparison is then a compare of bytes.
-    const QStringList textes = noms.keys();
+    const std::vector<const QString*>& textes = noms.Textes();
     std::vector<QCollatorSortKey> clesDeTri;
-    clesDeTri.reserve(size_t(textes.size()));
-    for (const QString& t : textes)
-        clesDeTri.push_back(collateur.sortKey(t));
-    std::vector<int> ordre(size_t(textes.size()));
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = int(i);
-    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+    clesDeTri.reserve(textes.size());
+    for (const QString* t : textes)
+        clesDeTri.push_back(collateur.sortKey(*t));
+    auto rangs = [](const std::vector<const QString*>& textes, auto avant) {
+        std::vector<int> ordre(textes.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            ordre[i] = int(i);
+        std::sort(ordre.begin(), ordre.end(), avant);
+        std::vector<int> rang(ordre.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            rang[size_t(ordre[i])] = int(i);
+        return rang;
+    };
+    const std::vector<int> rangsNoms = rangs(textes, [&](int a, int b) {
         const int c = clesDeTri[size_t(a)].compare(clesDeTri[size_t(b)]);
-        return c != 0 ? c < 0 : textes.at(a) < textes.at(b);
+        return c != 0 ? c < 0 : *textes[size_t(a)] < *textes[size_t(b)];
     });
-    std::vector<int> rangsNoms(ordre.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        rangsNoms[size_t(noms.value(textes.at(ordre[i])))] = int(i);
-    const std::vector<int> rangsFichiers = classer(fichiers, [](const QString& a, const QString& b) { return a < b; });
+    const std::vector<int> rangsFichiers = rangs(fichiers.Textes(), [&](int a, int b) {
+        return *fichiers.Textes()[size_t(a)] < *fichiers.Textes()[size_t(b)];
+    });
     for (Cle& c : cles) {
         c.rang = rangsNoms[size_t(c.rang)];
         c.fichier = rangsFichiers[size_t(c.fichier)];
     }
-    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+    const auto avant = [](const Cle& a, const Cle& b) {
         if (a.rang != b.rang)
             return a.rang < b.rang;
         if (a.jour != b.jour)
@@ -634,12 +654,31 @@ void Trier(QList<Devoir>& devoirs)
         if (a.fichier != b.fichier)
             return a.fichier < b.fichier;
         return a.ligne < b.ligne;
-    });
-    QList<Devoir> tries;
-    tries.reserve(devoirs.size());
-    for (const Cle& c : cles)
-        tries.append(std::move(*c.devoir));
-    devoirs = std::move(tries);
+    };
+    // Rows already in order stay where they are.
+    if (std::is_sorted(cles.begin(), cles.end(), avant))
+        return;
+    std::stable_sort(cles.begin(), cles.end(), avant);
+    // The rows moved to their places within the list, one cycle of the permutation at a
+    // time: place i takes the row cles[i].indice.
+    Devoir* const lignes = devoirs.data();
+    std::vector<bool> places(cles.size());
+    for (size_t debut = 0; debut < cles.size(); ++debut) {
+        if (places[debut] || size_t(cles[debut].indice) == debut)
+            continue;
+        Devoir premiere = std::move(lignes[debut]);
+        size_t i = debut;
+        for (;;) {
+            places[i] = true;
+            const size_t j = size_t(cles[i].indice);
+            if (j == debut) {
+                lignes[i] = std::move(premiere);
+                break;
+            }
+            lignes[i] = std::move(lignes[j]);
+            i = j;
+        }
+    }
 }
 
 QString MotClasse(QChar lettre)
