@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -790,7 +792,7 @@ QStringList Cellules(const Devoir& d)
 
 namespace {
 
-// The cells of one row as UTF-8 bytes, for the table and the CSV file: thousands of rows
+// The cells of the rows as UTF-8 bytes, for the table and the CSV file: thousands of rows
 // are written, so nothing here goes through QString but the names, converted once each.
 struct Cellule
 {
@@ -801,59 +803,163 @@ struct Cellule
 
 constexpr int kColonnes = 10;
 
-struct Rangee
+// A name or a file's name as UTF-8 bytes, with its width.
+struct Converti
 {
-    Cellule cellules[kColonnes];
-    char chiffres[96]; // the cells this row formats itself: numbers, date, remark
+    QByteArray octets;
+    qsizetype largeur = 0;
+
+    Cellule EnCellule() const { return {octets.constData(), octets.size(), largeur}; }
 };
 
+// Each text converted once: the rows of one file share its path's and its candidate's
+// strings, found by the address and length of their characters (among the last two met
+// first: sorted rows alternate between a candidate's two files; then in a hash). The
+// converted texts do not move when the hash grows.
+class Conversions
+{
+public:
+    template<typename Texte>
+    const Converti& Trouver(const QString& cle, Texte texte)
+    {
+        const Cle c{cle.constData(), cle.size()};
+        for (const Recent& r : m_recents) {
+            if (r.cle == c)
+                return *r.converti;
+        }
+        auto it = m_convertis.find(c);
+        if (it == m_convertis.end()) {
+            const QString t = texte();
+            it = m_convertis.emplace(c, Converti{t.toUtf8(), t.size()}).first;
+        }
+        m_recents[1] = m_recents[0];
+        m_recents[0] = {c, &it->second};
+        return it->second;
+    }
+
+private:
+    using Cle = std::pair<const QChar*, qsizetype>;
+    struct Hachage
+    {
+        size_t operator()(const Cle& c) const { return std::hash<const void*>()(c.first) ^ size_t(c.second); }
+    };
+    struct Recent
+    {
+        Cle cle{nullptr, -1};
+        const Converti* converti = nullptr;
+    };
+    std::unordered_map<Cle, Converti, Hachage> m_convertis;
+    Recent m_recents[2];
+};
+
+// How many characters `n` takes written out.
+int Chiffres(int n)
+{
+    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    int chiffres = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++chiffres;
+    }
+    return chiffres + (n < 0 ? 1 : 0);
+}
+
+// The rows of a table or a CSV file, one at a time.
 class Rangees
 {
 public:
-    explicit Rangees(const QList<Devoir>& devoirs)
+    // The cells of one row; what the row formats itself (numbers, date, remark) is
+    // written in its own bytes.
+    struct Rangee
     {
-        m_rangees.resize(size_t(devoirs.size()) + 1);
-        const QStringList entetes = Entetes();
-        for (int i = 0; i < kColonnes; ++i)
-            m_rangees[0].cellules[i] = Utf8(m_entetes, entetes.at(i));
-        for (qsizetype i = 0; i < devoirs.size(); ++i)
-            Remplir(m_rangees[size_t(i) + 1], devoirs.at(i));
+        Cellule cellules[kColonnes];
+        char chiffres[96];
+    };
+
+    Cellule Nom(const Devoir& d) { return m_noms.Trouver(d.candidat, [&d] { return d.candidat; }).EnCellule(); }
+    Cellule Fichier(const Devoir& d)
+    {
+        return m_fichiers.Trouver(d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); })
+            .EnCellule();
     }
-    const std::vector<Rangee>& Toutes() const { return m_rangees; }
+
+    void Entetes(Rangee& r)
+    {
+        const QStringList entetes = Bilan::Entetes();
+        for (int i = 0; i < kColonnes; ++i) {
+            m_entetes[i] = {entetes.at(i).toUtf8(), entetes.at(i).size()};
+            r.cellules[i] = m_entetes[i].EnCellule();
+        }
+    }
+
+    // The row of `d`, its name and file's name already found.
+    void Remplir(Rangee& r, const Devoir& d, const Cellule& nom, const Cellule& fichier)
+    {
+        // "décodage" is 9 bytes and 8 characters.
+        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
+        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
+        Cellule* c = r.cellules;
+        Ecrivain e{r.chiffres};
+        c[0] = nom;
+        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
+        c[7] = fichier;
+        c[8] = e.Nombre(d.ligne);
+        if (!d.lisible) {
+            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
+            if (d.ligneIllisible > 0) {
+                const Cellule debut = e.Texte("illisible (ligne "sv);
+                e.Nombre(d.ligneIllisible);
+                e.Texte(")"sv);
+                c[9] = Ascii(debut.octets, e.p - debut.octets);
+            } else {
+                c[9] = e.Texte("illisible (fichier)"sv);
+            }
+            return;
+        }
+        c[2] = d.date.isValid() ? e.Date(Date(d.date)) : vide;
+        c[3] = e.Nombre(d.exercices);
+        c[4] = e.Nombre(d.erreurs);
+        c[5] = d.majoration ? oui : non;
+        c[6] = d.termine ? oui : non;
+        c[9] = vide;
+    }
 
 private:
-    std::vector<Rangee> m_rangees;
-    // The converted texts, found by the address of their characters: the rows of one
-    // file share its path's and its candidate's strings. A QByteArray's bytes stay where
-    // they are when the hash grows.
-    struct Converti
+    Conversions m_noms, m_fichiers;
+    Converti m_entetes[kColonnes];
+    // The dates met, written out: a folder's exams fall on a few days, and the calendar's
+    // reckoning costs more than the writing.
+    struct Jour
     {
-        QByteArray octets;
-        qsizetype largeur = 0;
+        qint64 julien = std::numeric_limits<qint64>::min();
+        char texte[10];
     };
-    QHash<const QChar*, Converti> m_noms;
-    QHash<const QChar*, Converti> m_fichiers;
-    QHash<const QChar*, Converti> m_entetes;
+    Jour m_jours[64];
 
-    template<typename Texte>
-    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& cle, Texte texte)
+    const char* Date(const QDate& date)
     {
-        auto it = cache.constFind(cle.constData());
-        if (it == cache.constEnd()) {
-            const QString t = texte();
-            it = cache.insert(cle.constData(), {t.toUtf8(), t.size()});
+        const qint64 julien = date.toJulianDay();
+        Jour& j = m_jours[size_t(julien) % std::size(m_jours)];
+        if (j.julien != julien) {
+            int jour = 0, mois = 0, annee = 0;
+            date.getDate(&annee, &mois, &jour);
+            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
+                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
+            char* p = j.texte;
+            for (int i = 0; i < 8; ++i) {
+                if (i == 2 || i == 4)
+                    *p++ = '/';
+                *p++ = char('0' + chiffres[i]);
+            }
+            j.julien = julien;
         }
-        return {it->octets.constData(), it->octets.size(), it->largeur};
+        return j.texte;
     }
-    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& texte)
-    {
-        return Utf8(cache, texte, [&texte] { return texte; });
-    }
+
     static Cellule Ascii(const char* texte, qsizetype taille) { return {texte, taille, taille}; }
 
     struct Ecrivain
     {
-        char* debut;
         char* p;
         Cellule Nombre(int n)
         {
@@ -871,20 +977,7 @@ private:
                 *p++ = tampon[--k];
             return Ascii(ici, p - ici);
         }
-        Cellule Date(const QDate& date)
-        {
-            char* const ici = p;
-            int jour = 0, mois = 0, annee = 0;
-            date.getDate(&annee, &mois, &jour);
-            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
-                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
-            for (int i = 0; i < 8; ++i) {
-                if (i == 2 || i == 4)
-                    *p++ = '/';
-                *p++ = char('0' + chiffres[i]);
-            }
-            return Ascii(ici, p - ici);
-        }
+        Cellule Date(const char* texte) { return Texte(std::string_view(texte, 10)); }
         Cellule Texte(std::string_view t)
         {
             char* const ici = p;
@@ -893,89 +986,84 @@ private:
             return Ascii(ici, p - ici);
         }
     };
-
-    void Remplir(Rangee& r, const Devoir& d)
-    {
-        // "décodage" is 9 bytes and 8 characters.
-        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
-        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
-        Cellule* c = r.cellules;
-        Ecrivain e{r.chiffres, r.chiffres};
-        c[0] = Utf8(m_noms, d.candidat);
-        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
-        c[7] = Utf8(m_fichiers, d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); });
-        c[8] = e.Nombre(d.ligne);
-        if (!d.lisible) {
-            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
-            if (d.ligneIllisible > 0) {
-                const Cellule debut = e.Texte("illisible (ligne "sv);
-                e.Nombre(d.ligneIllisible);
-                e.Texte(")"sv);
-                c[9] = Ascii(debut.octets, e.p - debut.octets);
-            } else {
-                c[9] = e.Texte("illisible (fichier)"sv);
-            }
-            return;
-        }
-        c[2] = d.date.isValid() ? e.Date(d.date) : vide;
-        c[3] = e.Nombre(d.exercices);
-        c[4] = e.Nombre(d.erreurs);
-        c[5] = d.majoration ? oui : non;
-        c[6] = d.termine ? oui : non;
-        c[9] = vide;
-    }
 };
-
-void Ajouter(QByteArray& texte, const Cellule& c)
-{
-    texte.append(c.octets, c.taille);
-}
 
 } // namespace
 
 QByteArray TableauUtf8(const QList<Devoir>& devoirs)
 {
-    const Rangees rangees(devoirs);
+    Rangees rangees;
+    Rangees::Rangee r;
+    rangees.Entetes(r);
+    const Rangees::Rangee entetes = r;
+    // First the widths of the columns, from what each cell will hold; the names and
+    // files' names found on the way are kept for the writing.
     qsizetype largeurs[kColonnes] = {};
-    qsizetype octets = 0;
-    for (const Rangee& r : rangees.Toutes()) {
-        for (int i = 0; i < kColonnes; ++i) {
-            largeurs[i] = std::max(largeurs[i], r.cellules[i].largeur);
-            octets += r.cellules[i].taille;
+    for (int i = 0; i < kColonnes; ++i)
+        largeurs[i] = entetes.cellules[i].largeur;
+    qsizetype enPlus = 0; // the bytes of the texts beyond their widths
+    std::vector<std::pair<Cellule, Cellule>> textes(size_t(devoirs.size()));
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        const Devoir& d = devoirs.at(i);
+        const Cellule nom = rangees.Nom(d), fichier = rangees.Fichier(d);
+        textes[size_t(i)] = {nom, fichier};
+        largeurs[0] = std::max(largeurs[0], nom.largeur);
+        largeurs[1] = std::max<qsizetype>(largeurs[1], d.genre == Genre::Decodage ? 8 : 11);
+        largeurs[7] = std::max(largeurs[7], fichier.largeur);
+        largeurs[8] = std::max<qsizetype>(largeurs[8], Chiffres(d.ligne));
+        enPlus += nom.taille - nom.largeur + fichier.taille - fichier.largeur + 1;
+        if (!d.lisible) {
+            largeurs[9] = std::max<qsizetype>(largeurs[9], d.ligneIllisible > 0 ? 18 + Chiffres(d.ligneIllisible) : 19);
+            continue;
         }
+        largeurs[2] = std::max<qsizetype>(largeurs[2], d.date.isValid() ? 10 : 0);
+        largeurs[3] = std::max<qsizetype>(largeurs[3], Chiffres(d.exercices));
+        largeurs[4] = std::max<qsizetype>(largeurs[4], Chiffres(d.erreurs));
+        largeurs[5] = std::max<qsizetype>(largeurs[5], 3);
+        largeurs[6] = std::max<qsizetype>(largeurs[6], 3);
     }
     qsizetype largeur = 0;
     for (qsizetype l : largeurs)
         largeur += l + 2;
+    for (const Cellule& c : entetes.cellules)
+        enPlus += c.taille - c.largeur;
     // Counts are read best aligned on the right.
     auto aDroite = [](int i) { return i == 3 || i == 4 || i == 8; };
-    // Written in place: no line is longer than its cells' bytes and the blanks of the widths.
-    QByteArray texte(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1), Qt::Uninitialized);
+    // Written in place: no line is longer than the widths, their blanks and the bytes of
+    // its texts beyond their widths. The blanks are written sixteen at a time, the last
+    // ones past where the line goes on: the buffer has room for them.
+    static constexpr char seize[] = "                ";
+    QByteArray texte(qsizetype(textes.size() + 1) * (largeur + 1) + enPlus + 16, Qt::Uninitialized);
     char* const debut = texte.data();
     char* p = debut;
-    for (const Rangee& r : rangees.Toutes()) {
+    auto blancs = [&p](qsizetype n) {
+        for (qsizetype k = 0; k < n; k += 16)
+            std::memcpy(p + k, seize, 16);
+        p += n;
+    };
+    auto ecrire = [&](const Rangees::Rangee& r) {
         char* const ligne = p;
         for (int i = 0; i < kColonnes; ++i) {
             const Cellule& cellule = r.cellules[i];
-            const size_t blancs = size_t(largeurs[i] - cellule.largeur);
-            if (i > 0) {
-                *p++ = ' ';
-                *p++ = ' ';
-            }
-            if (aDroite(i)) {
-                std::memset(p, ' ', blancs);
-                p += blancs;
-            }
+            const qsizetype marge = largeurs[i] - cellule.largeur;
+            if (i > 0)
+                blancs(2);
+            if (aDroite(i))
+                blancs(marge);
             std::memcpy(p, cellule.octets, size_t(cellule.taille));
             p += cellule.taille;
-            if (!aDroite(i)) {
-                std::memset(p, ' ', blancs);
-                p += blancs;
-            }
+            // The blanks that end the line are not kept.
+            if (!aDroite(i) && i + 1 < kColonnes)
+                blancs(marge);
         }
         while (p > ligne && p[-1] == ' ')
             --p;
         *p++ = '\n';
+    };
+    ecrire(entetes);
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        rangees.Remplir(r, devoirs.at(i), textes[size_t(i)].first, textes[size_t(i)].second);
+        ecrire(r);
     }
     texte.truncate(p - debut);
     return texte;
@@ -1000,17 +1088,18 @@ QString ChampCsv(const QString& champ)
 
 QByteArray CsvUtf8(const QList<Devoir>& devoirs)
 {
-    const Rangees rangees(devoirs);
+    Rangees rangees;
+    Rangees::Rangee r;
     QByteArray texte;
-    texte.reserve(qsizetype(rangees.Toutes().size()) * 96);
-    for (const Rangee& r : rangees.Toutes()) {
+    texte.reserve((devoirs.size() + 1) * 96);
+    auto ecrire = [&texte](const Rangees::Rangee& r) {
         for (int i = 0; i < kColonnes; ++i) {
             const Cellule& c = r.cellules[i];
             if (i > 0)
                 texte.append(',');
             const std::string_view octets(c.octets, size_t(c.taille));
             if (octets.find_first_of(",\"\n\r"sv) == std::string_view::npos) {
-                Ajouter(texte, c);
+                texte.append(c.octets, c.taille);
                 continue;
             }
             texte.append('"');
@@ -1022,6 +1111,12 @@ QByteArray CsvUtf8(const QList<Devoir>& devoirs)
             texte.append('"');
         }
         texte.append("\r\n", 2);
+    };
+    rangees.Entetes(r);
+    ecrire(r);
+    for (const Devoir& d : devoirs) {
+        rangees.Remplir(r, d, rangees.Nom(d), rangees.Fichier(d));
+        ecrire(r);
     }
     return texte;
 }
