@@ -153,9 +153,13 @@ struct Lecteur
     {
         return p == fin || *p == '\n' || (*p == '\r' && (p + 1 == fin || p[1] == '\n'));
     }
-    // Reads the end of the line when it is here.
+    // Reads the end of the line when it is here: CR LF first, as the exam code writes it.
     Q_ALWAYS_INLINE bool FinDeLigne()
     {
+        if (Lit("\r\n")) {
+            ++numero;
+            return true;
+        }
         if (!AuBout())
             return false;
         p += p == fin ? 0 : *p == '\n' ? 1 : p + 1 == fin ? 1 : 2;
