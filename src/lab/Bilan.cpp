@@ -409,12 +409,20 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
             if (exercices)
                 courant = Exercice();
             courant.numero = ++tires;
+            // The request as the exam code writes it (CR LF) is read at once.
+            static constexpr Gabarit kLigneDemande(" Proposer une adresse de classe :  ? - de type : ?\r\n");
             const bool tire = genre == Genre::Decodage
                 ? l.Ligne([&] { return l.Lit(kAdresse) && l.Adresse(adresse); })
-                : l.Ligne([&] {
-                      return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
-                          && l.Lettre<kTypes>(courant.typeAttendu);
-                  });
+                : l.Ligne(
+                      kLigneDemande,
+                      [&](const char* t) {
+                          return LireLettre<kClasses>(t[kLigneDemande.trous[0]], courant.classeAttendue)
+                              && LireLettre<kTypes>(t[kLigneDemande.trous[1]], courant.typeAttendu);
+                      },
+                      [&] {
+                          return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
+                              && l.Lettre<kTypes>(courant.typeAttendu);
+                      });
             if (!tire)
                 return echec();
             enAttente = true;
