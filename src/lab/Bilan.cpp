@@ -3,14 +3,12 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QHash>
-
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
-#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
