@@ -1,6 +1,7 @@
 // The teacher's summary reading a result file: any bytes, in either kind of file. Besides
 // not crashing, every row must point inside the file, rows follow the file's order, and a
-// readable exam gives back as many exercises as its totals line counts.
+// readable exam gives back as many exercises as its totals line counts; the rows are
+// written out as a table and a CSV file.
 #include "Bilan.h"
 #include "Entree.h"
 
@@ -32,5 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille)
             VERIFIER(d.ligneIllisible >= d.ligne && d.ligneIllisible <= lignes);
         }
     }
+    // The table and the CSV file are written in place, in buffers sized beforehand: one
+    // line per row under the header (no cell holds a line break), whatever the names.
+    VERIFIER(Bilan::TableauUtf8(devoirs).count('\n') == devoirs.size() + 1);
+    VERIFIER(Bilan::CsvUtf8(devoirs).count("\r\n") == devoirs.size() + 1);
     return 0;
 }

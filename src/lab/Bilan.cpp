@@ -3,11 +3,15 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QHash>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Bilan {
@@ -17,43 +21,184 @@ namespace {
 using namespace std::string_view_literals;
 
 // The texts of the log, byte for byte as the exam code writes them (UTF-8, as this file).
-constexpr auto kAuteur = "Auteur : "sv;
-constexpr auto kDate = " - Date : "sv;
-constexpr auto kCandidat = "Candidat : "sv;
-constexpr auto kAdresse = "adresse ip : "sv;
-constexpr auto kReponse = "reponse et solution"sv;
-constexpr auto kDemande = " Proposer une adresse de classe :  "sv;
-constexpr auto kDeType = " - de type : "sv;
-constexpr auto kPropose = "Vous avez proposé l'adresse : "sv;
-constexpr auto kSoit = "soit : "sv;
-constexpr auto kRejet = "Vous n'avez pas proposé d'adresse."sv;
-constexpr auto kTroisErreurs = "donc c'est compté pour 3 ERREURS"sv;
-constexpr auto kTotaux = "Nombre d'exercices effectuées : "sv;
-constexpr auto kErreurs = " - Nombre d'erreurs : "sv;
-constexpr auto kMajoration = "Majoration du Nb d'erreur(s) : 1000"sv;
+// Arrays rather than views: where they are compared, their lengths are constants, and
+// the compiler compares them a machine word at a time.
+constexpr char kAuteur[] = "Auteur : ";
+constexpr char kDate[] = " - Date : ";
+constexpr char kCandidat[] = "Candidat : ";
+constexpr char kAdresse[] = "adresse ip : ";
+constexpr char kReponse[] = "reponse et solution";
+constexpr char kDemande[] = " Proposer une adresse de classe :  ";
+constexpr char kDeType[] = " - de type : ";
+constexpr char kPropose[] = "Vous avez proposé l'adresse : ";
+constexpr char kSoit[] = "soit : ";
+constexpr char kRejet[] = "Vous n'avez pas proposé d'adresse.";
+constexpr char kTroisErreurs[] = "donc c'est compté pour 3 ERREURS";
+constexpr char kTotaux[] = "Nombre d'exercices effectuées : ";
+constexpr char kErreurs[] = " - Nombre d'erreurs : ";
+constexpr char kMajoration[] = "Majoration du Nb d'erreur(s) : 1000";
 
-constexpr std::string_view kLettresClasse = "XABCDER";
-constexpr std::string_view kLettresType = "XUMBLRN";
-constexpr std::string_view kLettresMasque = "XABCFN";
+constexpr char kLettresClasse[] = "XABCDER";
+constexpr char kLettresType[] = "XUMBLRN";
+constexpr char kLettresMasque[] = "XABCFN";
+
+// A set of capital letters as a mask, for a test without a loop.
+template<size_t N>
+constexpr quint32 Lettres(const char (&lettres)[N])
+{
+    quint32 masque = 0;
+    for (size_t i = 0; i + 1 < N; ++i)
+        masque |= 1u << (lettres[i] - 'A');
+    return masque;
+}
+constexpr quint32 kClasses = Lettres(kLettresClasse);
+constexpr quint32 kTypes = Lettres(kLettresType);
+constexpr quint32 kMasques = Lettres(kLettresMasque);
+
+template<size_t N>
+constexpr std::string_view Vue(const char (&texte)[N])
+{
+    return {texte, N - 1};
+}
 
 QString Texte(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The pieces below are inlined where they are used: the texts they compare are then
-// known to the compiler, and a file has half a million lines to check.
+Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
+{
+    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
+}
 
-// The lines of a file, CR LF or LF ended; `numero` is the number of the line last read.
+template<typename Mot>
+Q_ALWAYS_INLINE Mot Charger(const char* octets)
+{
+    Mot m;
+    std::memcpy(&m, octets, sizeof m);
+    return m;
+}
+
+// Whether the bytes at `p` are the text: compared a machine word at a time, the last
+// word overlapping the one before when the length is not a multiple of it. The words are
+// written out, not looped over: the text's words are then constants in the code.
+template<typename Mot, size_t N, size_t... I>
+Q_ALWAYS_INLINE bool EgauxParMots(const char* p, const char (&texte)[N], std::index_sequence<I...>)
+{
+    constexpr size_t n = N - 1, dernier = n - sizeof(Mot);
+    const Mot ecart = ((Charger<Mot>(p + I * sizeof(Mot)) ^ Charger<Mot>(texte + I * sizeof(Mot))) | ...
+                       | (Charger<Mot>(p + dernier) ^ Charger<Mot>(texte + dernier)));
+    return ecart == 0;
+}
+
+template<typename Mot, size_t N>
+Q_ALWAYS_INLINE bool EgauxParMots(const char* p, const char (&texte)[N])
+{
+    return EgauxParMots<Mot>(p, texte, std::make_index_sequence<(N - 2) / sizeof(Mot)>());
+}
+
+template<size_t N>
+Q_ALWAYS_INLINE bool Egaux(const char* p, const char (&texte)[N])
+{
+    constexpr size_t n = N - 1;
+    if constexpr (n >= 8)
+        return EgauxParMots<quint64>(p, texte);
+    else if constexpr (n >= 4)
+        return EgauxParMots<quint32>(p, texte);
+    else if constexpr (n >= 2)
+        return EgauxParMots<quint16>(p, texte);
+    else
+        return n == 0 || *p == texte[0];
+}
+
+Q_ALWAYS_INLINE bool Chiffre(char c)
+{
+    return unsigned(c - '0') < 10;
+}
+
+// Whether `c` is one of the letters of `Permises` (see Lettres).
+template<quint32 Permises>
+Q_ALWAYS_INLINE bool Permise(char c)
+{
+    const unsigned rang = unsigned(uchar(c)) - 'A';
+    return rang < 26 && (Permises >> rang & 1);
+}
+
+// A line as the exam code writes it, CR LF included, with holes: '#' for a digit and '?'
+// for a letter. Its other bytes are compared a machine word at a time, the holes masked
+// out; `trous` are the holes' places.
+template<size_t N>
+struct Gabarit
+{
+    static constexpr size_t taille = N - 1;
+    static constexpr size_t mots = (taille + 7) / 8;
+    quint64 motifs[mots] = {};
+    quint64 masques[mots] = {};
+    size_t trous[3] = {};
+
+    consteval explicit Gabarit(const char (&texte)[N])
+    {
+        static_assert(N - 1 >= 8, "a line of one word at least");
+        size_t k = 0;
+        for (size_t i = 0; i < taille; ++i) {
+            if (texte[i] == '#' || texte[i] == '?')
+                trous[k++] = i;
+        }
+        // The last word ends with the line, overlapping the one before.
+        for (size_t m = 0; m < mots; ++m) {
+            const size_t debut = std::min(m * 8, taille - 8);
+            for (size_t j = 0; j < 8; ++j) {
+                const char c = texte[debut + j];
+                if (c != '#' && c != '?') {
+                    motifs[m] |= quint64(uchar(c)) << (8 * j);
+                    masques[m] |= quint64(0xFF) << (8 * j);
+                }
+            }
+        }
+    }
+    // Whether the `taille` bytes at `p` are the line, its holes apart.
+    Q_ALWAYS_INLINE bool Egal(const char* p) const { return Egal(p, std::make_index_sequence<mots>()); }
+
+private:
+    template<size_t... M>
+    Q_ALWAYS_INLINE bool Egal(const char* p, std::index_sequence<M...>) const
+    {
+        const quint64 ecart =
+            (((qFromLittleEndian<quint64>(p + std::min(M * 8, taille - 8)) & masques[M]) ^ motifs[M]) | ...);
+        return ecart == 0;
+    }
+};
+
+// The holes of a line read with a Gabarit.
+Q_ALWAYS_INLINE bool LireChiffre(char c, int& n)
+{
+    n = c - '0';
+    return Chiffre(c);
+}
+template<quint32 Permises>
+Q_ALWAYS_INLINE bool LireLettre(char c, QChar& lettre)
+{
+    lettre = QLatin1Char(c);
+    return Permise<Permises>(c);
+}
+
+// The lines of a file, CR LF or LF ended (the last one may have no end); `numero` is the
+// number of the line last read. A file has half a million lines to check: the lines of
+// the exercises are read piece by piece straight from the bytes, their end checked when
+// the pieces are read, and only a line of free text is searched for its end. The pieces
+// are inlined where they are used, with the texts they compare known to the compiler.
 struct Lecteur
 {
     const char* p;
     const char* fin;
     int numero = 0;
+    const char* debutLigne = p; // where the line being read began
 
     bool Fini() const { return p >= fin; }
-    Q_ALWAYS_INLINE std::string_view Suivante()
+    // The whole next line, read.
+    std::string_view Suivante()
     {
+        debutLigne = p;
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
         const char* bout = nl ? nl : fin;
         std::string_view ligne(p, size_t(bout - p));
@@ -68,70 +213,107 @@ struct Lecteur
         Lecteur copie = *this;
         return copie.Suivante();
     }
-};
 
-Q_ALWAYS_INLINE bool CommencePar(std::string_view ligne, std::string_view debut)
-{
-    return ligne.size() >= debut.size() && std::memcmp(ligne.data(), debut.data(), debut.size()) == 0;
-}
-
-Q_ALWAYS_INLINE bool Egal(std::string_view ligne, std::string_view texte)
-{
-    return ligne.size() == texte.size() && std::memcmp(ligne.data(), texte.data(), texte.size()) == 0;
-}
-
-// Reads a line piece by piece; any piece that does not match leaves it unread.
-struct Curseur
-{
-    std::string_view s;
-    bool ok = true;
-
-    Q_ALWAYS_INLINE Curseur& Lit(std::string_view t)
+    // Whether the line ends here: LF, CR LF, a CR that ends the file, or the end of the file.
+    Q_ALWAYS_INLINE bool AuBout() const
     {
-        ok = ok && CommencePar(s, t);
-        if (ok)
-            s.remove_prefix(t.size());
-        return *this;
+        return p == fin || *p == '\n' || (*p == '\r' && (p + 1 == fin || p[1] == '\n'));
     }
-    Q_ALWAYS_INLINE Curseur& Nombre(int& n)
+    // Reads the end of the line when it is here: CR LF first, as the exam code writes it.
+    Q_ALWAYS_INLINE bool FinDeLigne()
     {
-        size_t i = 0;
-        n = 0;
-        while (ok && i < s.size() && i < 6 && s[i] >= '0' && s[i] <= '9')
-            n = n * 10 + (s[i++] - '0');
-        ok = ok && i > 0 && (i == s.size() || s[i] < '0' || s[i] > '9');
-        if (ok)
-            s.remove_prefix(i);
-        return *this;
-    }
-    Q_ALWAYS_INLINE Curseur& Lettre(std::string_view permises, QChar& c)
-    {
-        bool permise = false;
-        for (const char p : permises)
-            permise = permise || (!s.empty() && p == s[0]);
-        ok = ok && permise;
-        if (ok) {
-            c = QLatin1Char(s[0]);
-            s.remove_prefix(1);
+        if (Lit("\r\n")) {
+            ++numero;
+            return true;
         }
-        return *this;
+        if (!AuBout())
+            return false;
+        p += p == fin ? 0 : *p == '\n' ? 1 : p + 1 == fin ? 1 : 2;
+        ++numero;
+        return true;
+    }
+    // Reads the rest of the line, whatever it holds.
+    void Sauter()
+    {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        p = nl ? nl + 1 : fin;
+        ++numero;
+    }
+    // The end of the line begun at `debutLigne`, when its pieces were all `lus`. The line
+    // is read either way.
+    Q_ALWAYS_INLINE bool Finir(bool lus)
+    {
+        if (lus && FinDeLigne())
+            return true;
+        Sauter();
+        return false;
+    }
+    // A line of pieces, read by `morceaux`.
+    template<typename Morceaux>
+    Q_ALWAYS_INLINE bool Ligne(Morceaux morceaux)
+    {
+        debutLigne = p;
+        return Finir(morceaux());
+    }
+    // The same line, read at once when it is written as `gabarit` and `trous` accepts its
+    // holes (given the line's bytes): the pieces would have read it the same way.
+    template<size_t N, typename Trous, typename Morceaux>
+    Q_ALWAYS_INLINE bool Ligne(const Gabarit<N>& gabarit, Trous trous, Morceaux morceaux)
+    {
+        debutLigne = p;
+        if (size_t(fin - p) >= gabarit.taille && gabarit.Egal(p) && trous(p)) {
+            p += gabarit.taille;
+            ++numero;
+            return true;
+        }
+        return Finir(morceaux());
+    }
+
+    // The pieces of a line: each one is read when it matches, and leaves the reader
+    // where it was otherwise. None holds a line break, so none reads past the line.
+    template<size_t N>
+    Q_ALWAYS_INLINE bool Lit(const char (&texte)[N])
+    {
+        if (size_t(fin - p) < N - 1 || !Egaux(p, texte))
+            return false;
+        p += N - 1;
+        return true;
+    }
+    // One to six digits, not followed by another one.
+    Q_ALWAYS_INLINE bool Nombre(int& n)
+    {
+        const char* const limite = fin - p < 6 ? fin : p + 6;
+        const char* q = p;
+        n = 0;
+        while (q < limite && Chiffre(*q))
+            n = n * 10 + (*q++ - '0');
+        if (q == p || (q < fin && Chiffre(*q)))
+            return false;
+        p = q;
+        return true;
+    }
+    // One of the letters of `Permises` (see Lettres).
+    template<quint32 Permises>
+    Q_ALWAYS_INLINE bool Lettre(QChar& c)
+    {
+        if (p == fin || !Permise<Permises>(*p))
+            return false;
+        c = QLatin1Char(*p++);
+        return true;
     }
     // The address is kept only when asked for: the summary checks it and moves on.
-    Q_ALWAYS_INLINE Curseur& Adresse(QString* adresse)
+    Q_ALWAYS_INLINE bool Adresse(QString* adresse)
     {
-        const std::string_view debut = s;
-        for (int k = 0; ok && k < 4; ++k) {
-            int octet = 0;
-            if (k > 0)
-                Lit("."sv);
-            Nombre(octet);
-            ok = ok && octet <= 255;
+        const char* const debut = p;
+        int octet = 0;
+        for (int k = 0; k < 4; ++k) {
+            if ((k > 0 && !Lit(".")) || !Nombre(octet) || octet > 255)
+                return false;
         }
-        if (ok && adresse)
-            *adresse = Texte(debut.substr(0, debut.size() - s.size()));
-        return *this;
+        if (adresse)
+            *adresse = Texte(std::string_view(debut, size_t(p - debut)));
+        return true;
     }
-    bool Fin() const { return ok && s.empty(); }
 };
 
 
@@ -172,35 +354,33 @@ struct DernierNom
 // it (or before it, when it is the header of the next record, so that one is not lost).
 bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exercices, DernierNom& dernier)
 {
-    const char* avantLigne = l.p;
     auto echec = [&](bool rendre = true) {
         d.ligneIllisible = l.numero;
         // A header where something else was expected starts the next record.
-        if (rendre && l.numero != d.ligne && CommencePar(std::string_view(avantLigne, size_t(l.fin - avantLigne)), kAuteur)) {
-            l.p = avantLigne;
+        if (rendre && l.numero != d.ligne
+            && CommencePar(std::string_view(l.debutLigne, size_t(l.fin - l.debutLigne)), Vue(kAuteur))) {
+            l.p = l.debutLigne;
             --l.numero;
         }
         return false;
     };
-    auto suivante = [&]() {
-        avantLigne = l.p;
-        return l.Suivante();
-    };
+    auto vide = [] { return true; };
     if (l.Fini())
         return false;
 
     // Header: "Auteur : " author " - Date : " dd/MM/yyyy, then an empty line.
-    std::string_view ligne = suivante();
+    std::string_view entete = l.Suivante();
     d.ligne = l.numero;
-    const size_t date = ligne.rfind(kDate);
-    if (!CommencePar(ligne, kAuteur) || date == std::string_view::npos || date < kAuteur.size()
-        || !LireDate(ligne.substr(date + kDate.size()), d.date))
+    const size_t date = entete.rfind(Vue(kDate));
+    if (!CommencePar(entete, Vue(kAuteur)) || date == std::string_view::npos || date < Vue(kAuteur).size()
+        || !LireDate(entete.substr(date + Vue(kDate).size()), d.date))
         return echec(false);
-    if (l.Fini() || !suivante().empty())
+    if (l.Fini() || !l.Ligne(vide))
         return echec();
-    if (l.Fini() || !CommencePar(ligne = suivante(), kCandidat))
+    std::string_view texte;
+    if (l.Fini() || !CommencePar(texte = l.Suivante(), Vue(kCandidat)))
         return echec();
-    const std::string_view nom = ligne.substr(kCandidat.size());
+    const std::string_view nom = texte.substr(Vue(kCandidat).size());
     if (dernier.nom.isNull() || nom != dernier.octets) {
         dernier.octets = nom;
         dernier.nom = Texte(nom);
@@ -218,77 +398,119 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
     for (;;) {
         if (l.Fini())
             return echec();
-        ligne = suivante();
-        if (ligne.empty()) {
-            // A new exercise: what was drawn.
+        l.debutLigne = l.p;
+        if (l.FinDeLigne()) {
+            // An empty line, then a new exercise: what was drawn.
             if (l.Fini())
                 return echec();
             ranger();
             if (exercices)
                 courant = Exercice();
             courant.numero = ++tires;
-            Curseur c{suivante()};
-            if (genre == Genre::Decodage)
-                c.Lit(kAdresse).Adresse(adresse);
-            else
-                c.Lit(kDemande).Lettre(kLettresClasse, courant.classeAttendue).Lit(kDeType).Lettre(kLettresType, courant.typeAttendu);
-            if (!c.Fin())
+            // The request as the exam code writes it (CR LF) is read at once.
+            static constexpr Gabarit kLigneDemande(" Proposer une adresse de classe :  ? - de type : ?\r\n");
+            const bool tire = genre == Genre::Decodage
+                ? l.Ligne([&] { return l.Lit(kAdresse) && l.Adresse(adresse); })
+                : l.Ligne(
+                      kLigneDemande,
+                      [&](const char* t) {
+                          return LireLettre<kClasses>(t[kLigneDemande.trous[0]], courant.classeAttendue)
+                              && LireLettre<kTypes>(t[kLigneDemande.trous[1]], courant.typeAttendu);
+                      },
+                      [&] {
+                          return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
+                              && l.Lettre<kTypes>(courant.typeAttendu);
+                      });
+            if (!tire)
                 return echec();
             enAttente = true;
             continue;
         }
-        if (CommencePar(ligne, kTotaux)) {
-            Curseur c{ligne};
-            c.Lit(kTotaux).Nombre(d.exercices).Lit(kErreurs).Nombre(d.erreurs);
-            d.majoration = c.ok && !c.s.empty();
+        if (l.Lit(kTotaux)) {
+            bool lus = l.Nombre(d.exercices) && l.Lit(kErreurs) && l.Nombre(d.erreurs);
+            d.majoration = lus && !l.AuBout();
             if (d.majoration)
-                c.Lit(kMajoration);
-            if (!c.Fin() || d.exercices != tires)
+                lus = l.Lit(kMajoration);
+            if (!l.Finir(lus) || d.exercices != tires)
                 return echec();
             d.termine = !d.majoration;
             // The block ends with one more line break.
-            if (!l.Fini() && !suivante().empty())
+            if (!l.Fini() && !l.Ligne(vide))
                 return echec();
             ranger();
             return true;
         }
-        if (!enAttente)
+        if (!enAttente) {
+            l.Sauter();
             return echec();
+        }
         enAttente = false;
         courant.repondu = true;
         if (genre == Genre::Decodage) {
+            // The lines as the exam code writes them (one digit, CR LF) are read at once.
+            static constexpr Gabarit kLigneReponse("reponse et solution\r\n");
+            static constexpr Gabarit kLigneClasse("Classe : # ? - il fallait Classe ?\r\n");
+            static constexpr Gabarit kLigneType("Type : # ? - il fallait Type ?\r\n");
+            static constexpr Gabarit kLigneMasque("Masque : ? - il fallait Masque ?\r\n");
             int classe = 0, type = 0;
-            if (!Egal(ligne, kReponse) || l.Fini())
-                return echec();
-            if (!Curseur{suivante()}.Lit("Classe : "sv).Nombre(classe).Lit(" "sv).Lettre(kLettresClasse, courant.classe)
-                     .Lit(" - il fallait Classe "sv).Lettre(kLettresClasse, courant.classeAttendue).Fin()
-                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[size_t(classe)]) || l.Fini())
-                return echec();
-            if (!Curseur{suivante()}.Lit("Type : "sv).Nombre(type).Lit(" "sv).Lettre(kLettresType, courant.type)
-                     .Lit(" - il fallait Type "sv).Lettre(kLettresType, courant.typeAttendu).Fin()
-                || type > 6 || courant.type != QLatin1Char(kLettresType[size_t(type)]) || l.Fini())
-                return echec();
-            if (!Curseur{suivante()}.Lit("Masque : "sv).Lettre(kLettresMasque, courant.masque)
-                     .Lit(" - il fallait Masque "sv).Lettre(kLettresMasque, courant.masqueAttendu).Fin()
+            if (!l.Ligne(kLigneReponse, [](const char*) { return true; }, [&] { return l.Lit(kReponse); })
                 || l.Fini())
                 return echec();
-            if (!Curseur{suivante()}.Lit("Nb Erreurs : "sv).Nombre(courant.erreursCumulees).Lit(" -Note : "sv)
-                     .Nombre(courant.note).Fin()
+            if (!l.Ligne(kLigneClasse,
+                         [&](const char* t) {
+                             return LireChiffre(t[kLigneClasse.trous[0]], classe)
+                                 && LireLettre<kClasses>(t[kLigneClasse.trous[1]], courant.classe)
+                                 && LireLettre<kClasses>(t[kLigneClasse.trous[2]], courant.classeAttendue);
+                         },
+                         [&] {
+                             return l.Lit("Classe : ") && l.Nombre(classe) && l.Lit(" ")
+                                 && l.Lettre<kClasses>(courant.classe) && l.Lit(" - il fallait Classe ")
+                                 && l.Lettre<kClasses>(courant.classeAttendue);
+                         })
+                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[classe]) || l.Fini())
+                return echec();
+            if (!l.Ligne(kLigneType,
+                         [&](const char* t) {
+                             return LireChiffre(t[kLigneType.trous[0]], type) && LireLettre<kTypes>(t[kLigneType.trous[1]], courant.type)
+                                 && LireLettre<kTypes>(t[kLigneType.trous[2]], courant.typeAttendu);
+                         },
+                         [&] {
+                             return l.Lit("Type : ") && l.Nombre(type) && l.Lit(" ") && l.Lettre<kTypes>(courant.type)
+                                 && l.Lit(" - il fallait Type ") && l.Lettre<kTypes>(courant.typeAttendu);
+                         })
+                || type > 6 || courant.type != QLatin1Char(kLettresType[type]) || l.Fini())
+                return echec();
+            if (!l.Ligne(kLigneMasque,
+                         [&](const char* t) {
+                             return LireLettre<kMasques>(t[kLigneMasque.trous[0]], courant.masque)
+                                 && LireLettre<kMasques>(t[kLigneMasque.trous[1]], courant.masqueAttendu);
+                         },
+                         [&] {
+                             return l.Lit("Masque : ") && l.Lettre<kMasques>(courant.masque)
+                                 && l.Lit(" - il fallait Masque ") && l.Lettre<kMasques>(courant.masqueAttendu);
+                         })
+                || l.Fini())
+                return echec();
+            if (!l.Ligne([&] {
+                    return l.Lit("Nb Erreurs : ") && l.Nombre(courant.erreursCumulees) && l.Lit(" -Note : ")
+                        && l.Nombre(courant.note);
+                })
                 || courant.note > 3)
                 return echec();
-        } else if (CommencePar(ligne, kPropose)) {
-            if (!Curseur{ligne}.Lit(kPropose).Adresse(adresse).Fin() || l.Fini())
+        } else if (l.Lit(kPropose)) {
+            if (!l.Finir(l.Adresse(adresse)) || l.Fini())
                 return echec();
-            ligne = suivante();
-            if (!CommencePar(ligne, kSoit) || ligne.size() == kSoit.size())
+            texte = l.Suivante();
+            if (!CommencePar(texte, Vue(kSoit)) || texte.size() == Vue(kSoit).size())
                 return echec();
             if (exercices)
-                courant.soit = Texte(ligne.substr(kSoit.size()));
-        } else if (Egal(ligne, kRejet)) {
-            if (l.Fini() || !Egal(suivante(), kTroisErreurs))
+                courant.soit = Texte(texte.substr(Vue(kSoit).size()));
+        } else if (l.Lit(kRejet)) {
+            if (!l.Finir(true) || l.Fini() || !l.Ligne([&] { return l.Lit(kTroisErreurs); }))
                 return echec();
             courant.rejete = true;
         } else {
+            l.Sauter();
             return echec();
         }
     }
@@ -301,18 +523,15 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
     Lecteur l{contenu.constData(), contenu.constData() + contenu.size()};
     DernierNom dernier;
     while (!l.Fini()) {
-        const std::string_view ligne = l.Voir();
-        if (ligne.empty()) {
-            l.Suivante();
-            continue;
-        }
+        if (l.FinDeLigne())
+            continue; // an empty line
         Devoir d;
         d.fichier = fichier;
         d.genre = genre;
         if (garder)
             d.contenu = contenu;
         d.debut = l.p - contenu.constData();
-        if (CommencePar(ligne, kAuteur)) {
+        if (CommencePar(std::string_view(l.p, size_t(l.fin - l.p)), Vue(kAuteur))) {
             if (LireEnregistrement(l, genre, d, nullptr, dernier)) {
                 d.fin = l.p - contenu.constData();
                 devoirs.append(std::move(d));
@@ -320,7 +539,7 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
             }
         } else {
             // Something that is not a record: one row for it, then on to the next header.
-            l.Suivante();
+            l.Sauter();
             d.ligne = d.ligneIllisible = l.numero;
         }
         d.lisible = false;
@@ -329,7 +548,7 @@ void Lire(const QString& fichier, Genre genre, const QByteArray& contenu, bool g
         d.date = QDate();
         if (d.candidat.isEmpty())
             d.candidat = NomDuFichier(fichier, genre);
-        while (!l.Fini() && !CommencePar(l.Voir(), kAuteur))
+        while (!l.Fini() && !CommencePar(l.Voir(), Vue(kAuteur)))
             l.Suivante();
         d.fin = l.p - contenu.constData();
         d.contenu = QByteArray();
@@ -448,80 +667,99 @@ QList<Exercice> Exercices(const Devoir& devoir)
 
 namespace {
 
-// The number of a text in the order of first appearance.
-int Numero(QHash<QString, int>& numeros, const QString& texte)
+// Numbers texts in the order they first come. The rows of one file share its path's and
+// its candidate's strings, and sorted rows alternate between a candidate's two files: a
+// text is first looked for by the address of its characters among the last two met, and
+// hashed only when it is neither. The texts are the rows' own: they outlive the numbers.
+class Numeros
 {
-    auto it = numeros.constFind(texte);
-    if (it == numeros.constEnd())
-        it = numeros.insert(texte, int(numeros.size()));
-    return it.value();
-}
+public:
+    explicit Numeros(qsizetype lignes) { m_numeros.reserve(size_t(std::min<qsizetype>(lignes, 1024))); }
+    int Numero(const QString& texte)
+    {
+        for (const Recent& r : m_recents) {
+            if (r.caracteres == texte.constData() && r.taille == texte.size())
+                return r.numero;
+        }
+        const auto [it, nouveau] = m_numeros.try_emplace(Vue(texte), int(m_textes.size()));
+        if (nouveau)
+            m_textes.push_back(&texte);
+        m_recents[1] = m_recents[0];
+        m_recents[0] = {texte.constData(), texte.size(), it->second};
+        return it->second;
+    }
+    // The texts by number.
+    const std::vector<const QString*>& Textes() const { return m_textes; }
+
+private:
+    static std::u16string_view Vue(const QString& texte)
+    {
+        return {reinterpret_cast<const char16_t*>(texte.constData()), size_t(texte.size())};
+    }
+    struct Recent
+    {
+        const QChar* caracteres = nullptr;
+        qsizetype taille = -1;
+        int numero = 0;
+    };
+    Recent m_recents[2];
+    std::unordered_map<std::u16string_view, int> m_numeros;
+    std::vector<const QString*> m_textes;
+};
 
 } // namespace
 
 void Trier(QList<Devoir>& devoirs)
 {
     // Every key is ranked once and the rows are sorted on integers: thousands of rows
-    // share a few dozen names and a few hundred files, and the rows of one file follow
-    // each other and share its name's string.
-    QHash<QString, int> noms, fichiers;
+    // share a few dozen names and a few hundred files.
+    Numeros noms(devoirs.size()), fichiers(devoirs.size());
     struct Cle
     {
         int rang = 0;
         qint64 jour = 0;
         int fichier = 0;
         int ligne = 0;
-        Devoir* devoir = nullptr;
+        qsizetype indice = 0;
     };
     std::vector<Cle> cles(size_t(devoirs.size()));
-    const QString* nomPrecedent = nullptr;
-    const QString* fichierPrecedent = nullptr;
     for (qsizetype i = 0; i < devoirs.size(); ++i) {
-        Devoir& d = devoirs[i];
-        Cle& c = cles[size_t(i)];
-        c.devoir = &d;
-        c.jour = d.date.toJulianDay();
-        c.ligne = d.ligne;
-        c.rang = nomPrecedent && *nomPrecedent == d.candidat ? cles[size_t(i) - 1].rang : Numero(noms, d.candidat);
-        c.fichier = fichierPrecedent && *fichierPrecedent == d.fichier ? cles[size_t(i) - 1].fichier
-                                                                        : Numero(fichiers, d.fichier);
-        nomPrecedent = &d.candidat;
-        fichierPrecedent = &d.fichier;
+        const Devoir& d = std::as_const(devoirs)[i];
+        cles[size_t(i)] = {noms.Numero(d.candidat), d.date.toJulianDay(), fichiers.Numero(d.fichier), d.ligne, i};
     }
     // Ranks in order: names as a reader expects (case and accents), files by code points.
-    auto classer = [](const QHash<QString, int>& cles, auto avant) {
-        QStringList textes = cles.keys();
-        std::sort(textes.begin(), textes.end(), avant);
-        std::vector<int> rangs(size_t(textes.size()));
-        for (int i = 0; i < textes.size(); ++i)
-            rangs[size_t(cles.value(textes.at(i)))] = i;
-        return rangs;
-    };
+    // The collator's key of each name is computed once: a comparison is then a compare
+    // of bytes.
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     collateur.setNumericMode(true);
-    // The collator's key of each name, computed once: a comparison is then a compare of bytes.
-    const QStringList textes = noms.keys();
+    const std::vector<const QString*>& textes = noms.Textes();
     std::vector<QCollatorSortKey> clesDeTri;
-    clesDeTri.reserve(size_t(textes.size()));
-    for (const QString& t : textes)
-        clesDeTri.push_back(collateur.sortKey(t));
-    std::vector<int> ordre(size_t(textes.size()));
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = int(i);
-    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+    clesDeTri.reserve(textes.size());
+    for (const QString* t : textes)
+        clesDeTri.push_back(collateur.sortKey(*t));
+    auto rangs = [](const std::vector<const QString*>& textes, auto avant) {
+        std::vector<int> ordre(textes.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            ordre[i] = int(i);
+        std::sort(ordre.begin(), ordre.end(), avant);
+        std::vector<int> rang(ordre.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            rang[size_t(ordre[i])] = int(i);
+        return rang;
+    };
+    const std::vector<int> rangsNoms = rangs(textes, [&](int a, int b) {
         const int c = clesDeTri[size_t(a)].compare(clesDeTri[size_t(b)]);
-        return c != 0 ? c < 0 : textes.at(a) < textes.at(b);
+        return c != 0 ? c < 0 : *textes[size_t(a)] < *textes[size_t(b)];
     });
-    std::vector<int> rangsNoms(ordre.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        rangsNoms[size_t(noms.value(textes.at(ordre[i])))] = int(i);
-    const std::vector<int> rangsFichiers = classer(fichiers, [](const QString& a, const QString& b) { return a < b; });
+    const std::vector<int> rangsFichiers = rangs(fichiers.Textes(), [&](int a, int b) {
+        return *fichiers.Textes()[size_t(a)] < *fichiers.Textes()[size_t(b)];
+    });
     for (Cle& c : cles) {
         c.rang = rangsNoms[size_t(c.rang)];
         c.fichier = rangsFichiers[size_t(c.fichier)];
     }
-    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+    const auto avant = [](const Cle& a, const Cle& b) {
         if (a.rang != b.rang)
             return a.rang < b.rang;
         if (a.jour != b.jour)
@@ -529,12 +767,31 @@ void Trier(QList<Devoir>& devoirs)
         if (a.fichier != b.fichier)
             return a.fichier < b.fichier;
         return a.ligne < b.ligne;
-    });
-    QList<Devoir> tries;
-    tries.reserve(devoirs.size());
-    for (const Cle& c : cles)
-        tries.append(std::move(*c.devoir));
-    devoirs = std::move(tries);
+    };
+    // Rows already in order stay where they are.
+    if (std::is_sorted(cles.begin(), cles.end(), avant))
+        return;
+    std::stable_sort(cles.begin(), cles.end(), avant);
+    // The rows moved to their places within the list, one cycle of the permutation at a
+    // time: place i takes the row cles[i].indice.
+    Devoir* const lignes = devoirs.data();
+    std::vector<bool> places(cles.size());
+    for (size_t debut = 0; debut < cles.size(); ++debut) {
+        if (places[debut] || size_t(cles[debut].indice) == debut)
+            continue;
+        Devoir premiere = std::move(lignes[debut]);
+        size_t i = debut;
+        for (;;) {
+            places[i] = true;
+            const size_t j = size_t(cles[i].indice);
+            if (j == debut) {
+                lignes[i] = std::move(premiere);
+                break;
+            }
+            lignes[i] = std::move(lignes[j]);
+            i = j;
+        }
+    }
 }
 
 QString MotClasse(QChar lettre)
@@ -646,7 +903,7 @@ QStringList Cellules(const Devoir& d)
 
 namespace {
 
-// The cells of one row as UTF-8 bytes, for the table and the CSV file: thousands of rows
+// The cells of the rows as UTF-8 bytes, for the table and the CSV file: thousands of rows
 // are written, so nothing here goes through QString but the names, converted once each.
 struct Cellule
 {
@@ -657,59 +914,163 @@ struct Cellule
 
 constexpr int kColonnes = 10;
 
-struct Rangee
+// A name or a file's name as UTF-8 bytes, with its width.
+struct Converti
 {
-    Cellule cellules[kColonnes];
-    char chiffres[96]; // the cells this row formats itself: numbers, date, remark
+    QByteArray octets;
+    qsizetype largeur = 0;
+
+    Cellule EnCellule() const { return {octets.constData(), octets.size(), largeur}; }
 };
 
+// Each text converted once: the rows of one file share its path's and its candidate's
+// strings, found by the address and length of their characters (among the last two met
+// first: sorted rows alternate between a candidate's two files; then in a hash). The
+// converted texts do not move when the hash grows.
+class Conversions
+{
+public:
+    template<typename Texte>
+    const Converti& Trouver(const QString& cle, Texte texte)
+    {
+        const Cle c{cle.constData(), cle.size()};
+        for (const Recent& r : m_recents) {
+            if (r.cle == c)
+                return *r.converti;
+        }
+        auto it = m_convertis.find(c);
+        if (it == m_convertis.end()) {
+            const QString t = texte();
+            it = m_convertis.emplace(c, Converti{t.toUtf8(), t.size()}).first;
+        }
+        m_recents[1] = m_recents[0];
+        m_recents[0] = {c, &it->second};
+        return it->second;
+    }
+
+private:
+    using Cle = std::pair<const QChar*, qsizetype>;
+    struct Hachage
+    {
+        size_t operator()(const Cle& c) const { return std::hash<const void*>()(c.first) ^ size_t(c.second); }
+    };
+    struct Recent
+    {
+        Cle cle{nullptr, -1};
+        const Converti* converti = nullptr;
+    };
+    std::unordered_map<Cle, Converti, Hachage> m_convertis;
+    Recent m_recents[2];
+};
+
+// How many characters `n` takes written out.
+int Chiffres(int n)
+{
+    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    int chiffres = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++chiffres;
+    }
+    return chiffres + (n < 0 ? 1 : 0);
+}
+
+// The rows of a table or a CSV file, one at a time.
 class Rangees
 {
 public:
-    explicit Rangees(const QList<Devoir>& devoirs)
+    // The cells of one row; what the row formats itself (numbers, date, remark) is
+    // written in its own bytes.
+    struct Rangee
     {
-        m_rangees.resize(size_t(devoirs.size()) + 1);
-        const QStringList entetes = Entetes();
-        for (int i = 0; i < kColonnes; ++i)
-            m_rangees[0].cellules[i] = Utf8(m_entetes, entetes.at(i));
-        for (qsizetype i = 0; i < devoirs.size(); ++i)
-            Remplir(m_rangees[size_t(i) + 1], devoirs.at(i));
+        Cellule cellules[kColonnes];
+        char chiffres[96];
+    };
+
+    Cellule Nom(const Devoir& d) { return m_noms.Trouver(d.candidat, [&d] { return d.candidat; }).EnCellule(); }
+    Cellule Fichier(const Devoir& d)
+    {
+        return m_fichiers.Trouver(d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); })
+            .EnCellule();
     }
-    const std::vector<Rangee>& Toutes() const { return m_rangees; }
+
+    void Entetes(Rangee& r)
+    {
+        const QStringList entetes = Bilan::Entetes();
+        for (int i = 0; i < kColonnes; ++i) {
+            m_entetes[i] = {entetes.at(i).toUtf8(), entetes.at(i).size()};
+            r.cellules[i] = m_entetes[i].EnCellule();
+        }
+    }
+
+    // The row of `d`, its name and file's name already found.
+    void Remplir(Rangee& r, const Devoir& d, const Cellule& nom, const Cellule& fichier)
+    {
+        // "décodage" is 9 bytes and 8 characters.
+        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
+        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
+        Cellule* c = r.cellules;
+        Ecrivain e{r.chiffres};
+        c[0] = nom;
+        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
+        c[7] = fichier;
+        c[8] = e.Nombre(d.ligne);
+        if (!d.lisible) {
+            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
+            if (d.ligneIllisible > 0) {
+                const Cellule debut = e.Texte("illisible (ligne "sv);
+                e.Nombre(d.ligneIllisible);
+                e.Texte(")"sv);
+                c[9] = Ascii(debut.octets, e.p - debut.octets);
+            } else {
+                c[9] = e.Texte("illisible (fichier)"sv);
+            }
+            return;
+        }
+        c[2] = d.date.isValid() ? e.Date(Date(d.date)) : vide;
+        c[3] = e.Nombre(d.exercices);
+        c[4] = e.Nombre(d.erreurs);
+        c[5] = d.majoration ? oui : non;
+        c[6] = d.termine ? oui : non;
+        c[9] = vide;
+    }
 
 private:
-    std::vector<Rangee> m_rangees;
-    // The converted texts, found by the address of their characters: the rows of one
-    // file share its path's and its candidate's strings. A QByteArray's bytes stay where
-    // they are when the hash grows.
-    struct Converti
+    Conversions m_noms, m_fichiers;
+    Converti m_entetes[kColonnes];
+    // The dates met, written out: a folder's exams fall on a few days, and the calendar's
+    // reckoning costs more than the writing.
+    struct Jour
     {
-        QByteArray octets;
-        qsizetype largeur = 0;
+        qint64 julien = std::numeric_limits<qint64>::min();
+        char texte[10];
     };
-    QHash<const QChar*, Converti> m_noms;
-    QHash<const QChar*, Converti> m_fichiers;
-    QHash<const QChar*, Converti> m_entetes;
+    Jour m_jours[64];
 
-    template<typename Texte>
-    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& cle, Texte texte)
+    const char* Date(const QDate& date)
     {
-        auto it = cache.constFind(cle.constData());
-        if (it == cache.constEnd()) {
-            const QString t = texte();
-            it = cache.insert(cle.constData(), {t.toUtf8(), t.size()});
+        const qint64 julien = date.toJulianDay();
+        Jour& j = m_jours[size_t(julien) % std::size(m_jours)];
+        if (j.julien != julien) {
+            int jour = 0, mois = 0, annee = 0;
+            date.getDate(&annee, &mois, &jour);
+            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
+                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
+            char* p = j.texte;
+            for (int i = 0; i < 8; ++i) {
+                if (i == 2 || i == 4)
+                    *p++ = '/';
+                *p++ = char('0' + chiffres[i]);
+            }
+            j.julien = julien;
         }
-        return {it->octets.constData(), it->octets.size(), it->largeur};
+        return j.texte;
     }
-    static Cellule Utf8(QHash<const QChar*, Converti>& cache, const QString& texte)
-    {
-        return Utf8(cache, texte, [&texte] { return texte; });
-    }
+
     static Cellule Ascii(const char* texte, qsizetype taille) { return {texte, taille, taille}; }
 
     struct Ecrivain
     {
-        char* debut;
         char* p;
         Cellule Nombre(int n)
         {
@@ -727,20 +1088,7 @@ private:
                 *p++ = tampon[--k];
             return Ascii(ici, p - ici);
         }
-        Cellule Date(const QDate& date)
-        {
-            char* const ici = p;
-            int jour = 0, mois = 0, annee = 0;
-            date.getDate(&annee, &mois, &jour);
-            const int chiffres[8] = {jour / 10, jour % 10, mois / 10, mois % 10,
-                                     annee / 1000 % 10, annee / 100 % 10, annee / 10 % 10, annee % 10};
-            for (int i = 0; i < 8; ++i) {
-                if (i == 2 || i == 4)
-                    *p++ = '/';
-                *p++ = char('0' + chiffres[i]);
-            }
-            return Ascii(ici, p - ici);
-        }
+        Cellule Date(const char* texte) { return Texte(std::string_view(texte, 10)); }
         Cellule Texte(std::string_view t)
         {
             char* const ici = p;
@@ -749,89 +1097,84 @@ private:
             return Ascii(ici, p - ici);
         }
     };
-
-    void Remplir(Rangee& r, const Devoir& d)
-    {
-        // "décodage" is 9 bytes and 8 characters.
-        static const Cellule decodage{"d\xc3\xa9" "codage", 9, 8}, proposition{"proposition", 11, 11};
-        static const Cellule oui{"oui", 3, 3}, non{"non", 3, 3}, vide{};
-        Cellule* c = r.cellules;
-        Ecrivain e{r.chiffres, r.chiffres};
-        c[0] = Utf8(m_noms, d.candidat);
-        c[1] = d.genre == Genre::Decodage ? decodage : proposition;
-        c[7] = Utf8(m_fichiers, d.fichier, [&d] { return d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1); });
-        c[8] = e.Nombre(d.ligne);
-        if (!d.lisible) {
-            c[2] = c[3] = c[4] = c[5] = c[6] = vide;
-            if (d.ligneIllisible > 0) {
-                const Cellule debut = e.Texte("illisible (ligne "sv);
-                e.Nombre(d.ligneIllisible);
-                e.Texte(")"sv);
-                c[9] = Ascii(debut.octets, e.p - debut.octets);
-            } else {
-                c[9] = e.Texte("illisible (fichier)"sv);
-            }
-            return;
-        }
-        c[2] = d.date.isValid() ? e.Date(d.date) : vide;
-        c[3] = e.Nombre(d.exercices);
-        c[4] = e.Nombre(d.erreurs);
-        c[5] = d.majoration ? oui : non;
-        c[6] = d.termine ? oui : non;
-        c[9] = vide;
-    }
 };
-
-void Ajouter(QByteArray& texte, const Cellule& c)
-{
-    texte.append(c.octets, c.taille);
-}
 
 } // namespace
 
 QByteArray TableauUtf8(const QList<Devoir>& devoirs)
 {
-    const Rangees rangees(devoirs);
+    Rangees rangees;
+    Rangees::Rangee r;
+    rangees.Entetes(r);
+    const Rangees::Rangee entetes = r;
+    // First the widths of the columns, from what each cell will hold; the names and
+    // files' names found on the way are kept for the writing.
     qsizetype largeurs[kColonnes] = {};
-    qsizetype octets = 0;
-    for (const Rangee& r : rangees.Toutes()) {
-        for (int i = 0; i < kColonnes; ++i) {
-            largeurs[i] = std::max(largeurs[i], r.cellules[i].largeur);
-            octets += r.cellules[i].taille;
+    for (int i = 0; i < kColonnes; ++i)
+        largeurs[i] = entetes.cellules[i].largeur;
+    qsizetype enPlus = 0; // the bytes of the texts beyond their widths
+    std::vector<std::pair<Cellule, Cellule>> textes(size_t(devoirs.size()));
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        const Devoir& d = devoirs.at(i);
+        const Cellule nom = rangees.Nom(d), fichier = rangees.Fichier(d);
+        textes[size_t(i)] = {nom, fichier};
+        largeurs[0] = std::max(largeurs[0], nom.largeur);
+        largeurs[1] = std::max<qsizetype>(largeurs[1], d.genre == Genre::Decodage ? 8 : 11);
+        largeurs[7] = std::max(largeurs[7], fichier.largeur);
+        largeurs[8] = std::max<qsizetype>(largeurs[8], Chiffres(d.ligne));
+        enPlus += nom.taille - nom.largeur + fichier.taille - fichier.largeur + 1;
+        if (!d.lisible) {
+            largeurs[9] = std::max<qsizetype>(largeurs[9], d.ligneIllisible > 0 ? 18 + Chiffres(d.ligneIllisible) : 19);
+            continue;
         }
+        largeurs[2] = std::max<qsizetype>(largeurs[2], d.date.isValid() ? 10 : 0);
+        largeurs[3] = std::max<qsizetype>(largeurs[3], Chiffres(d.exercices));
+        largeurs[4] = std::max<qsizetype>(largeurs[4], Chiffres(d.erreurs));
+        largeurs[5] = std::max<qsizetype>(largeurs[5], 3);
+        largeurs[6] = std::max<qsizetype>(largeurs[6], 3);
     }
     qsizetype largeur = 0;
     for (qsizetype l : largeurs)
         largeur += l + 2;
+    for (const Cellule& c : entetes.cellules)
+        enPlus += c.taille - c.largeur;
     // Counts are read best aligned on the right.
     auto aDroite = [](int i) { return i == 3 || i == 4 || i == 8; };
-    // Written in place: no line is longer than its cells' bytes and the blanks of the widths.
-    QByteArray texte(octets + qsizetype(rangees.Toutes().size()) * (largeur + 1), Qt::Uninitialized);
+    // Written in place: no line is longer than the widths, their blanks and the bytes of
+    // its texts beyond their widths. The blanks are written sixteen at a time, the last
+    // ones past where the line goes on: the buffer has room for them.
+    static constexpr char seize[] = "                ";
+    QByteArray texte(qsizetype(textes.size() + 1) * (largeur + 1) + enPlus + 16, Qt::Uninitialized);
     char* const debut = texte.data();
     char* p = debut;
-    for (const Rangee& r : rangees.Toutes()) {
+    auto blancs = [&p](qsizetype n) {
+        for (qsizetype k = 0; k < n; k += 16)
+            std::memcpy(p + k, seize, 16);
+        p += n;
+    };
+    auto ecrire = [&](const Rangees::Rangee& r) {
         char* const ligne = p;
         for (int i = 0; i < kColonnes; ++i) {
             const Cellule& cellule = r.cellules[i];
-            const size_t blancs = size_t(largeurs[i] - cellule.largeur);
-            if (i > 0) {
-                *p++ = ' ';
-                *p++ = ' ';
-            }
-            if (aDroite(i)) {
-                std::memset(p, ' ', blancs);
-                p += blancs;
-            }
+            const qsizetype marge = largeurs[i] - cellule.largeur;
+            if (i > 0)
+                blancs(2);
+            if (aDroite(i))
+                blancs(marge);
             std::memcpy(p, cellule.octets, size_t(cellule.taille));
             p += cellule.taille;
-            if (!aDroite(i)) {
-                std::memset(p, ' ', blancs);
-                p += blancs;
-            }
+            // The blanks that end the line are not kept.
+            if (!aDroite(i) && i + 1 < kColonnes)
+                blancs(marge);
         }
         while (p > ligne && p[-1] == ' ')
             --p;
         *p++ = '\n';
+    };
+    ecrire(entetes);
+    for (qsizetype i = 0; i < devoirs.size(); ++i) {
+        rangees.Remplir(r, devoirs.at(i), textes[size_t(i)].first, textes[size_t(i)].second);
+        ecrire(r);
     }
     texte.truncate(p - debut);
     return texte;
@@ -856,17 +1199,18 @@ QString ChampCsv(const QString& champ)
 
 QByteArray CsvUtf8(const QList<Devoir>& devoirs)
 {
-    const Rangees rangees(devoirs);
+    Rangees rangees;
+    Rangees::Rangee r;
     QByteArray texte;
-    texte.reserve(qsizetype(rangees.Toutes().size()) * 96);
-    for (const Rangee& r : rangees.Toutes()) {
+    texte.reserve((devoirs.size() + 1) * 96);
+    auto ecrire = [&texte](const Rangees::Rangee& r) {
         for (int i = 0; i < kColonnes; ++i) {
             const Cellule& c = r.cellules[i];
             if (i > 0)
                 texte.append(',');
             const std::string_view octets(c.octets, size_t(c.taille));
             if (octets.find_first_of(",\"\n\r"sv) == std::string_view::npos) {
-                Ajouter(texte, c);
+                texte.append(c.octets, c.taille);
                 continue;
             }
             texte.append('"');
@@ -878,6 +1222,12 @@ QByteArray CsvUtf8(const QList<Devoir>& devoirs)
             texte.append('"');
         }
         texte.append("\r\n", 2);
+    };
+    rangees.Entetes(r);
+    ecrire(r);
+    for (const Devoir& d : devoirs) {
+        rangees.Remplir(r, d, rangees.Nom(d), rangees.Fichier(d));
+        ecrire(r);
     }
     return texte;
 }

@@ -184,6 +184,8 @@ private slots:
         const QByteArray suivant = Crlf(kDecodage);
         QTest::newRow("lettre hors de la table")
             << Crlf(Remplacee(kDecodage, 7, QStringLiteral("Classe : 3 Q - il fallait Classe B"))) + suivant << 7;
+        QTest::newRow("lettre de type à la place d'une classe")
+            << Crlf(Remplacee(kDecodage, 7, QStringLiteral("Classe : 3 C - il fallait Classe U"))) + suivant << 7;
         QTest::newRow("numéro et lettre discordants")
             << Crlf(Remplacee(kDecodage, 7, QStringLiteral("Classe : 2 C - il fallait Classe B"))) + suivant << 7;
         QTest::newRow("adresse fausse")
