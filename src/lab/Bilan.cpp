@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -116,72 +115,6 @@ Q_ALWAYS_INLINE bool Chiffre(char c)
     return unsigned(c - '0') < 10;
 }
 
-// Whether `c` is one of the letters of `Permises` (see Lettres).
-template<quint32 Permises>
-Q_ALWAYS_INLINE bool Permise(char c)
-{
-    const unsigned rang = unsigned(uchar(c)) - 'A';
-    return rang < 26 && (Permises >> rang & 1);
-}
-
-// A line as the exam code writes it, CR LF included, with holes: '#' for a digit and '?'
-// for a letter. Its other bytes are compared a machine word at a time, the holes masked
-// out; `trous` are the holes' places.
-template<size_t N>
-struct Gabarit
-{
-    static constexpr size_t taille = N - 1;
-    static constexpr size_t mots = (taille + 7) / 8;
-    quint64 motifs[mots] = {};
-    quint64 masques[mots] = {};
-    size_t trous[3] = {};
-
-    consteval explicit Gabarit(const char (&texte)[N])
-    {
-        static_assert(N - 1 >= 8, "a line of one word at least");
-        size_t k = 0;
-        for (size_t i = 0; i < taille; ++i) {
-            if (texte[i] == '#' || texte[i] == '?')
-                trous[k++] = i;
-        }
-        // The last word ends with the line, overlapping the one before.
-        for (size_t m = 0; m < mots; ++m) {
-            const size_t debut = std::min(m * 8, taille - 8);
-            for (size_t j = 0; j < 8; ++j) {
-                const char c = texte[debut + j];
-                if (c != '#' && c != '?') {
-                    motifs[m] |= quint64(uchar(c)) << (8 * j);
-                    masques[m] |= quint64(0xFF) << (8 * j);
-                }
-            }
-        }
-    }
-    // Whether the `taille` bytes at `p` are the line, its holes apart.
-    Q_ALWAYS_INLINE bool Egal(const char* p) const { return Egal(p, std::make_index_sequence<mots>()); }
-
-private:
-    template<size_t... M>
-    Q_ALWAYS_INLINE bool Egal(const char* p, std::index_sequence<M...>) const
-    {
-        const quint64 ecart =
-            (((qFromLittleEndian<quint64>(p + std::min(M * 8, taille - 8)) & masques[M]) ^ motifs[M]) | ...);
-        return ecart == 0;
-    }
-};
-
-// The holes of a line read with a Gabarit.
-Q_ALWAYS_INLINE bool LireChiffre(char c, int& n)
-{
-    n = c - '0';
-    return Chiffre(c);
-}
-template<quint32 Permises>
-Q_ALWAYS_INLINE bool LireLettre(char c, QChar& lettre)
-{
-    lettre = QLatin1Char(c);
-    return Permise<Permises>(c);
-}
-
 // The lines of a file, CR LF or LF ended (the last one may have no end); `numero` is the
 // number of the line last read. A file has half a million lines to check: the lines of
 // the exercises are read piece by piece straight from the bytes, their end checked when
@@ -255,19 +188,6 @@ struct Lecteur
         debutLigne = p;
         return Finir(morceaux());
     }
-    // The same line, read at once when it is written as `gabarit` and `trous` accepts its
-    // holes (given the line's bytes): the pieces would have read it the same way.
-    template<size_t N, typename Trous, typename Morceaux>
-    Q_ALWAYS_INLINE bool Ligne(const Gabarit<N>& gabarit, Trous trous, Morceaux morceaux)
-    {
-        debutLigne = p;
-        if (size_t(fin - p) >= gabarit.taille && gabarit.Egal(p) && trous(p)) {
-            p += gabarit.taille;
-            ++numero;
-            return true;
-        }
-        return Finir(morceaux());
-    }
 
     // The pieces of a line: each one is read when it matches, and leaves the reader
     // where it was otherwise. None holds a line break, so none reads past the line.
@@ -296,7 +216,10 @@ struct Lecteur
     template<quint32 Permises>
     Q_ALWAYS_INLINE bool Lettre(QChar& c)
     {
-        if (p == fin || !Permise<Permises>(*p))
+        if (p == fin)
+            return false;
+        const unsigned rang = unsigned(uchar(*p)) - 'A';
+        if (rang >= 26 || !(Permises >> rang & 1))
             return false;
         c = QLatin1Char(*p++);
         return true;
@@ -407,20 +330,12 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
             if (exercices)
                 courant = Exercice();
             courant.numero = ++tires;
-            // The request as the exam code writes it (CR LF) is read at once.
-            static constexpr Gabarit kLigneDemande(" Proposer une adresse de classe :  ? - de type : ?\r\n");
             const bool tire = genre == Genre::Decodage
                 ? l.Ligne([&] { return l.Lit(kAdresse) && l.Adresse(adresse); })
-                : l.Ligne(
-                      kLigneDemande,
-                      [&](const char* t) {
-                          return LireLettre<kClasses>(t[kLigneDemande.trous[0]], courant.classeAttendue)
-                              && LireLettre<kTypes>(t[kLigneDemande.trous[1]], courant.typeAttendu);
-                      },
-                      [&] {
-                          return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
-                              && l.Lettre<kTypes>(courant.typeAttendu);
-                      });
+                : l.Ligne([&] {
+                      return l.Lit(kDemande) && l.Lettre<kClasses>(courant.classeAttendue) && l.Lit(kDeType)
+                          && l.Lettre<kTypes>(courant.typeAttendu);
+                  });
             if (!tire)
                 return echec();
             enAttente = true;
@@ -447,48 +362,25 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
         enAttente = false;
         courant.repondu = true;
         if (genre == Genre::Decodage) {
-            // The lines as the exam code writes them (one digit, CR LF) are read at once.
-            static constexpr Gabarit kLigneReponse("reponse et solution\r\n");
-            static constexpr Gabarit kLigneClasse("Classe : # ? - il fallait Classe ?\r\n");
-            static constexpr Gabarit kLigneType("Type : # ? - il fallait Type ?\r\n");
-            static constexpr Gabarit kLigneMasque("Masque : ? - il fallait Masque ?\r\n");
             int classe = 0, type = 0;
-            if (!l.Ligne(kLigneReponse, [](const char*) { return true; }, [&] { return l.Lit(kReponse); })
-                || l.Fini())
+            if (!l.Finir(l.Lit(kReponse)) || l.Fini())
                 return echec();
-            if (!l.Ligne(kLigneClasse,
-                         [&](const char* t) {
-                             return LireChiffre(t[kLigneClasse.trous[0]], classe)
-                                 && LireLettre<kClasses>(t[kLigneClasse.trous[1]], courant.classe)
-                                 && LireLettre<kClasses>(t[kLigneClasse.trous[2]], courant.classeAttendue);
-                         },
-                         [&] {
-                             return l.Lit("Classe : ") && l.Nombre(classe) && l.Lit(" ")
-                                 && l.Lettre<kClasses>(courant.classe) && l.Lit(" - il fallait Classe ")
-                                 && l.Lettre<kClasses>(courant.classeAttendue);
-                         })
+            if (!l.Ligne([&] {
+                    return l.Lit("Classe : ") && l.Nombre(classe) && l.Lit(" ") && l.Lettre<kClasses>(courant.classe)
+                        && l.Lit(" - il fallait Classe ") && l.Lettre<kClasses>(courant.classeAttendue);
+                })
                 || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[classe]) || l.Fini())
                 return echec();
-            if (!l.Ligne(kLigneType,
-                         [&](const char* t) {
-                             return LireChiffre(t[kLigneType.trous[0]], type) && LireLettre<kTypes>(t[kLigneType.trous[1]], courant.type)
-                                 && LireLettre<kTypes>(t[kLigneType.trous[2]], courant.typeAttendu);
-                         },
-                         [&] {
-                             return l.Lit("Type : ") && l.Nombre(type) && l.Lit(" ") && l.Lettre<kTypes>(courant.type)
-                                 && l.Lit(" - il fallait Type ") && l.Lettre<kTypes>(courant.typeAttendu);
-                         })
+            if (!l.Ligne([&] {
+                    return l.Lit("Type : ") && l.Nombre(type) && l.Lit(" ") && l.Lettre<kTypes>(courant.type)
+                        && l.Lit(" - il fallait Type ") && l.Lettre<kTypes>(courant.typeAttendu);
+                })
                 || type > 6 || courant.type != QLatin1Char(kLettresType[type]) || l.Fini())
                 return echec();
-            if (!l.Ligne(kLigneMasque,
-                         [&](const char* t) {
-                             return LireLettre<kMasques>(t[kLigneMasque.trous[0]], courant.masque)
-                                 && LireLettre<kMasques>(t[kLigneMasque.trous[1]], courant.masqueAttendu);
-                         },
-                         [&] {
-                             return l.Lit("Masque : ") && l.Lettre<kMasques>(courant.masque)
-                                 && l.Lit(" - il fallait Masque ") && l.Lettre<kMasques>(courant.masqueAttendu);
-                         })
+            if (!l.Ligne([&] {
+                    return l.Lit("Masque : ") && l.Lettre<kMasques>(courant.masque)
+                        && l.Lit(" - il fallait Masque ") && l.Lettre<kMasques>(courant.masqueAttendu);
+                })
                 || l.Fini())
                 return echec();
             if (!l.Ligne([&] {
