@@ -1,10 +1,11 @@
 #include "Lanceur.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <cstdio>
+#include <dlfcn.h>
 
 // Where the installed executable finds its modules, relative to its own folder.
 #ifndef ADRELO_MODULES_RELATIF
@@ -25,10 +26,13 @@ int Fenetres(const char* module, int argc, char* argv[])
         const QString fichier = QDir(dossier).absoluteFilePath(nom);
         if (!QFileInfo(fichier).isFile())
             continue;
-        QLibrary bibliotheque(fichier);
-        if (const auto entree = reinterpret_cast<Entree>(bibliotheque.resolve("adrelo_fenetres")))
+        // dlopen itself rather than QLibrary: it is on the way of every start, and
+        // QLibrary's bookkeeping cost about 0.8 ms of it (a twentieth of a bare Qt start).
+        // The module stays loaded for the rest of the run.
+        void* bibliotheque = dlopen(QFile::encodeName(fichier).constData(), RTLD_LAZY);
+        if (const auto entree = bibliotheque ? reinterpret_cast<Entree>(dlsym(bibliotheque, "adrelo_fenetres")) : nullptr)
             return entree(argc, argv);
-        erreur = bibliotheque.errorString();
+        erreur = QString::fromLocal8Bit(dlerror());
     }
     std::fprintf(stderr, "adrelo : les fenêtres ne peuvent pas être chargées (%s).\n", qPrintable(erreur));
     return 1;
