@@ -531,10 +531,11 @@ bool LireDossier(const QString& dossier, QList<Devoir>& devoirs, QString* erreur
         }
         return false;
     }
-    // One listing for both kinds, in no order: the rows are sorted at the end.
+    // One listing for both kinds, in no order: the rows are sorted at the end. A file that
+    // cannot be read is listed too, and becomes a row that says so.
     const QString decodage = Suffixe(Genre::Decodage);
     const QStringList noms = d.entryList({QLatin1Char('*') + decodage, QLatin1Char('*') + Suffixe(Genre::Proposition)},
-                                         QDir::Files | QDir::Readable | QDir::Hidden, QDir::Unsorted);
+                                         QDir::Files | QDir::Hidden, QDir::Unsorted);
     QList<Fichier> fichiers;
     fichiers.reserve(noms.size());
     for (const QString& nom : noms)
@@ -783,8 +784,9 @@ QStringList Cellules(const Devoir& d)
     static const QString oui = QStringLiteral("oui"), non = QStringLiteral("non");
     const QString fichier = d.fichier.mid(d.fichier.lastIndexOf(QLatin1Char('/')) + 1);
     if (!d.lisible) {
+        // A file that could not be opened has no line to point at.
         return {d.candidat, NomGenre(d.genre), QString(), QString(), QString(), QString(), QString(), fichier,
-                Nombre(d.ligne),
+                d.ligne > 0 ? Nombre(d.ligne) : QString(),
                 d.ligneIllisible > 0 ? QStringLiteral("illisible (ligne %1)").arg(d.ligneIllisible)
                                      : QStringLiteral("illisible (fichier)")};
     }
@@ -906,7 +908,7 @@ public:
         c[0] = nom;
         c[1] = d.genre == Genre::Decodage ? decodage : proposition;
         c[7] = fichier;
-        c[8] = e.Nombre(d.ligne);
+        c[8] = d.ligne > 0 ? e.Nombre(d.ligne) : vide;
         if (!d.lisible) {
             c[2] = c[3] = c[4] = c[5] = c[6] = vide;
             if (d.ligneIllisible > 0) {

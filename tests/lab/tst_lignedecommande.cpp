@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 struct Sortie
 {
     int code = -1;
@@ -141,6 +144,47 @@ private slots:
             QVERIFY2(fenetres.erreurs.startsWith(QStringLiteral("adrelo : les fenêtres ne peuvent pas être chargées")),
                      qPrintable(fenetres.erreurs));
         }
+    }
+
+    // A result file the teacher's account cannot read (a student's file left private on
+    // the share) is a row of its own, never left out without a word.
+    void fichierInterdit()
+    {
+        if (::geteuid() != 0)
+            QSKIP("becoming another account (setpriv) needs root");
+        if (!::getpwnam("nobody") || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("no account named nobody, or no setpriv, on this machine");
+        // Everything the other account needs in a folder it may enter: the build tree may
+        // not be open to it. The summary needs the executable alone.
+        QTemporaryDir ici;
+        const auto ouvert = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(ici.path(), ouvert));
+        const QString programme = ici.filePath(QStringLiteral("adrelo"));
+        QVERIFY(QFile::copy(QStringLiteral(ADRELO), programme));
+        QVERIFY(QFile::setPermissions(programme, ouvert));
+        const QString dossier = ici.filePath(QStringLiteral("resultats"));
+        QVERIFY(QDir().mkpath(dossier));
+        QVERIFY(QFile::setPermissions(dossier, ouvert));
+        for (const QString& nom : QDir(m_resultats.path()).entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(QDir(m_resultats.path()).filePath(nom), QDir(dossier).filePath(nom)));
+            QVERIFY(QFile::setPermissions(QDir(dossier).filePath(nom), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        }
+        const QString prive = QDir(dossier).filePath(QStringLiteral("Zoé Martin-Ipv4-decodage.txt"));
+        QVERIFY(QFile::exists(prive));
+        QVERIFY(QFile::setPermissions(prive, QFile::ReadOwner | QFile::WriteOwner));
+
+        QProcess autre;
+        autre.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                               QStringLiteral("--clear-groups"), programme, QStringLiteral("--bilan"),
+                                               dossier, QStringLiteral("--csv")});
+        QVERIFY(autre.waitForFinished(30000));
+        QVERIFY2(autre.exitStatus() == QProcess::NormalExit && autre.exitCode() == 0,
+                 autre.readAllStandardError().constData());
+        const QString csv = QString::fromUtf8(autre.readAllStandardOutput());
+        QVERIFY2(csv.contains(QStringLiteral("\r\nZoé Martin,décodage,,,,,,Zoé Martin-Ipv4-decodage.txt,,illisible (fichier)\r\n")),
+                 qPrintable(csv));
+        // The files it can read are all there.
+        QVERIFY(csv.contains(QStringLiteral("\r\nbob,")));
     }
 
     // Which arguments go to the command line, and which stay with the windowed start.
