@@ -105,6 +105,8 @@ public:
         auto* axeY = new QValueAxis;
         axeY->setRange(0, std::max(plus, 1));
         axeY->setLabelFormat(QStringLiteral("%d"));
+        // Three or four labels: the chart is short, and more of them would hide each other.
+        axeY->setTickCount(3);
         axeY->applyNiceNumbers();
         axeX->setLabelsBrush(palette.brush(QPalette::Text));
         axeY->setLabelsBrush(palette.brush(QPalette::Text));
