@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 

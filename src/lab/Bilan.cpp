@@ -1079,18 +1079,6 @@ QString EnTableau(const QList<Devoir>& devoirs)
     return QString::fromUtf8(TableauUtf8(devoirs));
 }
 
-QString ChampCsv(const QString& champ)
-{
-    for (const QChar c : champ) {
-        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
-            QString cite = champ;
-            cite.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            return QLatin1Char('"') + cite + QLatin1Char('"');
-        }
-    }
-    return champ;
-}
-
 QByteArray CsvUtf8(const QList<Devoir>& devoirs)
 {
     Rangees rangees;

@@ -97,6 +97,5 @@ QString EnTableau(const QList<Devoir>& devoirs);
 // break, CR LF line ends. The UTF-8 bytes, or the same as a string.
 QByteArray CsvUtf8(const QList<Devoir>& devoirs);
 QString EnCsv(const QList<Devoir>& devoirs);
-QString ChampCsv(const QString& champ);
 
 } // namespace Bilan

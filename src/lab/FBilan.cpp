@@ -10,14 +10,12 @@
 #include "basZUPresentation.h"
 
 #include <QCollator>
-#include <QAbstractScrollArea>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
