@@ -1015,7 +1015,7 @@ QByteArray TableauUtf8(const QList<Devoir>& devoirs)
         largeurs[0] = std::max(largeurs[0], nom.largeur);
         largeurs[1] = std::max<qsizetype>(largeurs[1], d.genre == Genre::Decodage ? 8 : 11);
         largeurs[7] = std::max(largeurs[7], fichier.largeur);
-        largeurs[8] = std::max<qsizetype>(largeurs[8], Chiffres(d.ligne));
+        largeurs[8] = std::max<qsizetype>(largeurs[8], d.ligne > 0 ? Chiffres(d.ligne) : 0);
         enPlus += nom.taille - nom.largeur + fichier.taille - fichier.largeur + 1;
         if (!d.lisible) {
             largeurs[9] = std::max<qsizetype>(largeurs[9], d.ligneIllisible > 0 ? 18 + Chiffres(d.ligneIllisible) : 19);
