@@ -1,29 +1,19 @@
 #include "Lanceur.h"
+#include "Dossiers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <dlfcn.h>
 
-// Where the installed executable finds its modules, relative to its own folder.
-#ifndef ADRELO_MODULES_RELATIF
-#define ADRELO_MODULES_RELATIF "."
-#endif
-
 namespace Lanceur {
 
 int Fenetres(const char* module, int argc, char* argv[])
 {
     using Entree = int (*)(int, char**);
-    // No application object exists yet to say where the executable is.
-    const QDir programme = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
-    const QString nom = QString::fromUtf8(module) + QStringLiteral(".so");
-    QString erreur = QStringLiteral("%1 est introuvable").arg(nom);
-    for (const QString& dossier : {programme.path(), programme.filePath(QStringLiteral(ADRELO_MODULES_RELATIF))}) {
-        // An absolute file name: nothing is searched along the library path.
-        const QString fichier = QDir(dossier).absoluteFilePath(nom);
+    QString erreur = QStringLiteral("%1.so est introuvable").arg(QString::fromUtf8(module));
+    for (const QString& fichier : Dossiers::FichiersModule(QString::fromUtf8(module))) {
         if (!QFileInfo(fichier).isFile())
             continue;
         // dlopen itself rather than QLibrary: it is on the way of every start, and

@@ -1,16 +1,11 @@
 #include "Modules.h"
+#include "Dossiers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPluginLoader>
 #include <QStringList>
-
-// Where the installed executable finds its plugins, relative to its own folder.
-#ifndef ADRELO_MODULES_RELATIF
-#define ADRELO_MODULES_RELATIF "."
-#endif
 
 namespace Modules {
 
@@ -38,17 +33,11 @@ QObject* Charger(const QString& nom)
     if (it != essais().end() && it->dossier == gDossier)
         return it->racine;
 
-    QStringList dossiers;
-    if (!gDossier.isEmpty()) {
-        dossiers << gDossier;
-    } else {
-        const QDir programme(QCoreApplication::applicationDirPath());
-        dossiers << programme.path() << programme.filePath(QStringLiteral(ADRELO_MODULES_RELATIF));
-    }
+    const QStringList fichiers = gDossier.isEmpty()
+        ? Dossiers::FichiersModule(nom)
+        : QStringList{QDir(gDossier).absoluteFilePath(nom + QStringLiteral(".so"))};
     QObject* racine = nullptr;
-    for (const QString& dossier : std::as_const(dossiers)) {
-        // An absolute file name: nothing is searched along the library path.
-        const QString fichier = QDir(dossier).absoluteFilePath(nom + QStringLiteral(".so"));
+    for (const QString& fichier : fichiers) {
         if (!QFileInfo(fichier).isFile())
             continue;
         QPluginLoader chargeur(fichier);

@@ -74,6 +74,11 @@ QString DossierPersonnelCree(const QString& choisi, QStandardPaths::StandardLoca
 }
 } // namespace
 
+// Where the installed executable finds its modules, relative to its own folder.
+#ifndef ADRELO_MODULES_RELATIF
+#define ADRELO_MODULES_RELATIF "."
+#endif
+
 namespace Dossiers {
 
 QString DossierProgramme()
@@ -81,6 +86,14 @@ QString DossierProgramme()
     if (!gDossierProgramme.isEmpty())
         return gDossierProgramme;
     return QCoreApplication::applicationDirPath();
+}
+
+QStringList FichiersModule(const QString& nom)
+{
+    const QDir programme = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
+    const QString fichier = nom + QStringLiteral(".so");
+    return {programme.absoluteFilePath(fichier),
+            QDir(programme.filePath(QStringLiteral(ADRELO_MODULES_RELATIF))).absoluteFilePath(fichier)};
 }
 
 QString FichierParametres()

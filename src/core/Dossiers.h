@@ -10,6 +10,10 @@ namespace Dossiers {
 
 // The folder that holds the executable.
 QString DossierProgramme();
+// Where the module `nom`.so may be, in the order to look: beside the executable (a build
+// tree, a portable copy), then where the installation puts the modules. Absolute names,
+// so that nothing is searched along the library path; no application object is needed.
+QStringList FichiersModule(const QString& nom);
 // The settings file: gNomProgram + ".ini" in the program's folder when that folder is
 // writable, the user's own and writable by no other account (a copied, portable install),
 // and the name there is free or a regular file of the user's own; else in the per-user
