@@ -25,15 +25,10 @@ namespace {
 
 void OuvrirBilan(const QString& dossier)
 {
-    FBilan* f = Fenetres::Charger<FBilan>();
     QString erreur;
-    if (!f->OuvrirDossier(dossier, &erreur)) {
-        f->Decharger();
+    if (!FBilan::Ouvrir(dossier, &erreur))
         Dialogues::MsgBox(erreur, Dialogues::Boutons::Ok, Dialogues::Icone::Exclamation,
                           QStringLiteral("Bilan des devoirs"));
-        return;
-    }
-    f->Afficher();
 }
 
 // An exercise window whose corrections in training go into the learner's progress.

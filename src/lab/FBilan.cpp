@@ -194,6 +194,17 @@ void FBilan::changeEvent(QEvent* evenement)
         TracerGraphique();
 }
 
+bool FBilan::Ouvrir(const QString& dossier, QString* erreur)
+{
+    FBilan* f = Fenetres::Charger<FBilan>();
+    if (!f->OuvrirDossier(dossier, erreur)) {
+        f->Decharger();
+        return false;
+    }
+    f->Afficher();
+    return true;
+}
+
 bool FBilan::OuvrirDossier(const QString& dossier, QString* erreur)
 {
     QList<Bilan::Devoir> devoirs;

@@ -26,6 +26,9 @@ public:
     // Reads the folder's result files and shows them; false, with the reason in
     // `erreur`, when the folder cannot be read.
     bool OuvrirDossier(const QString& dossier, QString* erreur = nullptr);
+    // Loads the window on `dossier` and shows it; when the folder cannot be read, unloads
+    // it again and returns false with the reason.
+    static bool Ouvrir(const QString& dossier, QString* erreur);
     const QString& Dossier() const { return m_dossier; }
 
     // The rows that the date filter lets through, in the table's order.

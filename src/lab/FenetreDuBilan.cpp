@@ -16,14 +16,11 @@ QCoreApplication* Application(int& argc, char** argv)
 bool Ouvrir(const QString& dossier, QString* erreur)
 {
     QApplication::setQuitOnLastWindowClosed(true);
-    FBilan* f = Fenetres::Charger<FBilan>();
-    if (!f->OuvrirDossier(dossier, erreur)) {
-        f->Decharger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return false;
-    }
-    f->Afficher();
-    return true;
+    if (FBilan::Ouvrir(dossier, erreur))
+        return true;
+    // The program ends here: the unloaded window goes before the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return false;
 }
 
 } // namespace
