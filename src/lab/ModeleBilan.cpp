@@ -36,7 +36,11 @@ QVariant ModeleBilan::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::UserRole)
         return QVariant();
+    // What the table sorts on; asked twice for each comparison, so no whole row is built
+    // for it where a field of the exam will do.
     switch (index.column()) {
+    case Candidat: return d.candidat;
+    case Exercice: return Bilan::NomGenre(d.genre);
     case Date: return d.date;
     case Exercices: return d.lisible ? d.exercices : -1;
     case Erreurs: return d.lisible ? d.erreurs : -1;
