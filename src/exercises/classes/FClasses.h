@@ -34,8 +34,6 @@ public:
     // Closing an exam early costs 1000 errors: never by a stray Escape.
     bool EchapAutorise() const override { return !m_modele.DevoirEnCours(); }
     bool TravailEnCours() const override { return m_modele.DevoirEnCours(); }
-    // The help's worked example would answer the exam.
-    bool AideAutorisee() const override { return !ModeleClasses::Devoir(); }
 
 protected:
     void Form_Load() override;
@@ -50,6 +48,7 @@ protected:
     void TerminerSerie() override;
     void DecrireVisage(QLabel* vue, QLabel* source, Visage visage) override;
     Explication Expliquer() const override;
+    // Neither the steps nor the help's worked example during an exam.
     bool ExplicationPermise() const override { return !ModeleClasses::Devoir(); }
 
 private:

@@ -43,6 +43,10 @@ class FCorrigee : public Fenetre
 public:
     explicit FCorrigee(QWidget* parent = nullptr);
 
+    // The help's worked examples (F1) follow the rule of the steps: they would answer the
+    // exercise just as well.
+    bool AideAutorisee() const override { return ExplicationPermise(); }
+
     static inline const QColor Rouge{255, 0, 0};
     static inline const QColor Blanc{255, 255, 255};
 
