@@ -113,11 +113,10 @@ void FInfosWeb::Disposer()
 void FInfosWeb::Form_Load()
 {
     PreparerFenetre(this);
-    gModeMAJ = LireIni(FichierParametres(), SectionParametres(), QStringLiteral("MAJ"));
+    const QString cle = QString::fromUtf16(ParametresSalle::CleMiseAJour);
+    gModeMAJ = ParametresSalle::Lire(cle);
     // Set for the whole lab: shown, not changeable here.
-    const QString salle = ParametresSalle::LireSysteme(QString::fromUtf16(ParametresSalle::CleMiseAJour));
-    if (!salle.isEmpty()) {
-        gModeMAJ = salle;
+    if (!ParametresSalle::LireSysteme(cle).isEmpty()) {
         CheckMAJ->setEnabled(false);
         CheckMAJ->setToolTip(QStringLiteral("Réglé pour toute la salle par l'administrateur"));
     }
