@@ -293,9 +293,9 @@ void AjouterHistorique(int16_t type, int16_t classe)
     HistoClasses[3] = classe;
 }
 
-QString LettreClasse(int16_t classe) { return lettre("XABCDER", classe); }
-QString LettreType(int16_t type) { return lettre("XUMBLRN", type); }
-QString LettreMasque(int16_t masque) { return lettre("XABCFN", masque); }
+QString LettreClasse(int16_t classe) { return lettre(LettresClasse, classe); }
+QString LettreType(int16_t type) { return lettre(LettresType, type); }
+QString LettreMasque(int16_t masque) { return lettre(LettresMasque, masque); }
 
 QString LibelleClasse(int16_t classe)
 {

@@ -61,8 +61,11 @@ int16_t ChercherHistorique(int16_t type, int16_t classe);
 // Drops the oldest pair and puts this one in slot 3.
 void AjouterHistorique(int16_t type, int16_t classe);
 
-// Letters used in the exam log: character n + 1 of "XABCDER", "XUMBLRN" and "XABCFN";
-// "" for a number outside the table.
+// Letters used in the exam log: character n + 1 of these tables (the teacher's summary
+// reads them back with the same tables); "" for a number outside the table.
+inline constexpr char LettresClasse[] = "XABCDER";
+inline constexpr char LettresType[] = "XUMBLRN";
+inline constexpr char LettresMasque[] = "XABCFN";
 QString LettreClasse(int16_t classe);
 QString LettreType(int16_t type);
 QString LettreMasque(int16_t masque);

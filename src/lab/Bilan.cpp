@@ -1,4 +1,5 @@
 #include "Bilan.h"
+#include "basIPv4code.h"
 
 #include <QCollator>
 #include <QDir>
@@ -37,9 +38,6 @@ constexpr char kTotaux[] = "Nombre d'exercices effectuées : ";
 constexpr char kErreurs[] = " - Nombre d'erreurs : ";
 constexpr char kMajoration[] = "Majoration du Nb d'erreur(s) : 1000";
 
-constexpr char kLettresClasse[] = "XABCDER";
-constexpr char kLettresType[] = "XUMBLRN";
-constexpr char kLettresMasque[] = "XABCFN";
 
 // A set of capital letters as a mask, for a test without a loop.
 template<size_t N>
@@ -50,9 +48,9 @@ constexpr quint32 Lettres(const char (&lettres)[N])
         masque |= 1u << (lettres[i] - 'A');
     return masque;
 }
-constexpr quint32 kClasses = Lettres(kLettresClasse);
-constexpr quint32 kTypes = Lettres(kLettresType);
-constexpr quint32 kMasques = Lettres(kLettresMasque);
+constexpr quint32 kClasses = Lettres(LettresClasse);
+constexpr quint32 kTypes = Lettres(LettresType);
+constexpr quint32 kMasques = Lettres(LettresMasque);
 
 template<size_t N>
 constexpr std::string_view Vue(const char (&texte)[N])
@@ -369,13 +367,13 @@ bool LireEnregistrement(Lecteur& l, Genre genre, Devoir& d, QList<Exercice>* exe
                     return l.Lit("Classe : ") && l.Nombre(classe) && l.Lit(" ") && l.Lettre<kClasses>(courant.classe)
                         && l.Lit(" - il fallait Classe ") && l.Lettre<kClasses>(courant.classeAttendue);
                 })
-                || classe > 6 || courant.classe != QLatin1Char(kLettresClasse[classe]) || l.Fini())
+                || classe > 6 || courant.classe != QLatin1Char(LettresClasse[classe]) || l.Fini())
                 return echec();
             if (!l.Ligne([&] {
                     return l.Lit("Type : ") && l.Nombre(type) && l.Lit(" ") && l.Lettre<kTypes>(courant.type)
                         && l.Lit(" - il fallait Type ") && l.Lettre<kTypes>(courant.typeAttendu);
                 })
-                || type > 6 || courant.type != QLatin1Char(kLettresType[type]) || l.Fini())
+                || type > 6 || courant.type != QLatin1Char(LettresType[type]) || l.Fini())
                 return echec();
             if (!l.Ligne([&] {
                     return l.Lit("Masque : ") && l.Lettre<kMasques>(courant.masque)
